@@ -1,0 +1,207 @@
+// The media platform the game draws, plays and reads input through.
+//
+// The game calls only the operations declared in the first half of this file.
+// They keep the behaviour the game has always relied on: opaque 32-bit handles
+// (-1 on a failed load, never 0 for a loaded one), sheets cut row by row,
+// alpha blending, mirrored and rotated drawing, three overlapping plays per
+// sound, joypad input as a bit set, a seedable random source and a flip that
+// paces the loop at the display rate.
+//
+// The second half (namespace platform) is for tests and tools: the offscreen
+// mode (no window, no sound device, no pacing; drawing goes to a 640 x 480
+// picture in memory), scripted input, seeded random numbers, and a record of
+// every draw and sound call.
+#pragma once
+
+#include <cstdint>
+
+// ---------------------------------------------------------------------------
+// Operations the game calls
+// ---------------------------------------------------------------------------
+
+// Window setup, called before DxLib_Init.
+int ChangeWindowMode(int windowed);              // windowed 640 x 480
+int SetMainWindowText(const char* text);         // caption
+int SetOutApplicationLogValidFlag(int flag);     // we never write a log
+int SetWindowIconID(int id);                     // the game's only icon is 1
+
+// Start and shut down. DxLib_Init returns -1 when the platform cannot start.
+// A missing sound device is not a failure: the game then runs silently.
+int DxLib_Init();
+int DxLib_End();
+
+// Pumps window and device events. 0 normally, -1 once the window is closed.
+int ProcessMessage();
+
+// Clears the whole screen to black.
+int ClearDrawScreen();
+// Shows the frame and paces the loop at the display rate (vsync where the
+// display has it, else a steady 60 frames per second).
+int ScreenFlip();
+
+int GetColor(int r, int g, int b);
+
+// Blend modes for SetDrawBlendMode.
+constexpr int BlendNone = 0;   // opaque
+constexpr int BlendAlpha = 1;  // value 0..255 is the opacity of later draws
+int SetDrawBlendMode(int mode, int value);
+
+// Rectangle; corners in any order, far edges exclusive.
+int DrawBox(int x1, int y1, int x2, int y2, int color, int filled);
+// Image with its top-left at (x, y), honouring the image's alpha.
+int DrawGraph(int x, int y, int handle, int transparent);
+// The same, mirrored left-right.
+int DrawTurnGraph(int x, int y, int handle, int transparent);
+// The w x h window at (srcX, srcY) of the image, drawn at (x, y). Parts of
+// the window outside the image (srcX may be negative) draw nothing; mirrored
+// flips the window's content left-right.
+int DrawRectGraph(int x, int y, int srcX, int srcY, int w, int h, int handle, int transparent,
+                  int mirrored);
+// Image centred on (x, y), scaled, turned by angle (radians). Scale -1 turns
+// it half a turn.
+int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int transparent,
+                  int mirrored);
+
+int SetFontSize(int size);
+// UTF-8 text, top-left at (x, y); edge 0 draws no edge.
+int DrawString(int x, int y, const char* text, int color, int edgeColor = 0);
+
+// Loading. Paths are relative to the asset root (see platform::SetAssetRoot).
+int LoadGraph(const char* path);
+int LoadDivGraph(const char* path, int cells, int columns, int rows, int w, int h,
+                 int* handles);
+int LoadSoundMem(const char* path);
+
+// Play types for PlaySoundMem.
+constexpr int PlayBack = 1;  // once, without waiting
+constexpr int PlayLoop = 3;  // loop until stopped
+int PlaySoundMem(int handle, int playType, int fromStart = 1);
+int StopSoundMem(int handle);
+int CheckSoundMem(int handle);  // 1 while playing, else 0
+int ChangeVolumeSoundMem(int volume, int handle);
+
+// Input types for GetJoypadInputState.
+constexpr int InputNone = 0;
+constexpr int InputPad1 = 1;
+constexpr int InputPad2 = 2;
+constexpr int InputKeyboard = 0x1000;
+constexpr int InputKeyboardAndPad1 = 0x1001;
+
+// Input bits.
+constexpr int PadDown = 0x1;
+constexpr int PadLeft = 0x2;
+constexpr int PadRight = 0x4;
+constexpr int PadUp = 0x8;
+constexpr int PadButton1 = 0x10;  // buttons 1..10 are 0x10 .. 0x2000
+constexpr int PadButton(int n) { return 0x10 << (n - 1); }
+
+int GetJoypadInputState(int inputType);
+
+// Uniform integer in 0..n inclusive.
+int GetRand(int n);
+
+// ---------------------------------------------------------------------------
+// Tools and tests
+// ---------------------------------------------------------------------------
+namespace platform {
+
+constexpr int ScreenWidth = 640;
+constexpr int ScreenHeight = 480;
+
+// Offscreen mode: call before DxLib_Init. No window and no sound device are
+// opened, drawing goes to an in-memory 640 x 480 picture, input comes from
+// SetScriptedInput, and ScreenFlip does not wait.
+void UseOffscreen(bool offscreen);
+bool IsOffscreen();
+
+// Drawing can be switched off entirely (benchmarks of the pure logic): every
+// draw call then returns at once, recording included.
+void SetDrawingEnabled(bool enabled);
+
+// Folder that relative asset paths are resolved against ("" = working
+// directory). The game picks it with FindAssetRoot at start-up.
+void SetAssetRoot(const char* folder);
+const char* AssetRoot();
+// The folder holding "画像" and "音楽": the working directory first, then the
+// folder of the executable. Returns "" when neither has them.
+const char* FindAssetRoot();
+
+// Random numbers.
+void SeedRand(uint32_t seed);
+
+// Scripted input (offscreen mode): the bit set each device reports from now
+// on. device: 0 keyboard, 1 pad 1, 2 pad 2.
+void SetScriptedInput(int device, int bits);
+
+// The picture shown by the last ScreenFlip (ARGB8888, 640 x 480, row-major),
+// and the picture being drawn now.
+const uint32_t* PresentedPixels();
+const uint32_t* DrawingPixels();
+// Saves the last presented picture as PNG. False on failure.
+bool SavePresentedPng(const char* path);
+
+// Number of ScreenFlip calls so far.
+int FlipCount();
+
+// Call recording -----------------------------------------------------------
+enum class Call : int32_t {
+  DrawBox,
+  DrawGraph,
+  DrawTurnGraph,
+  DrawRectGraph,
+  DrawRotaGraph,
+  DrawString,
+  PlaySoundMem,
+  StopSoundMem,
+  ChangeVolumeSoundMem,
+};
+
+const char* CallName(Call call);
+
+struct RecordedCall {
+  Call call;
+  int32_t handle;     // graphic or sound handle; -1 for DrawBox / DrawString
+  int32_t x, y;       // DrawBox: x1, y1; DrawRotaGraph: centre
+  int32_t x2, y2;     // DrawBox: x2, y2
+  int32_t srcX, srcY, w, h;  // DrawRectGraph window
+  int32_t color;      // DrawBox, DrawString
+  int32_t filled;     // DrawBox
+  int32_t mirrored;   // DrawTurnGraph, DrawRectGraph, DrawRotaGraph
+  double scale, angle;  // DrawRotaGraph
+  int32_t blendMode, blendValue;  // blend state in force for a draw
+  int32_t fontSize;   // DrawString
+  int32_t playType, fromStart;  // PlaySoundMem
+  int32_t volume;     // ChangeVolumeSoundMem
+  char text[64];      // DrawString (cut to fit)
+};
+
+constexpr int MaxRecordedCalls = 16384;
+
+// Recording is off by default. While on, every draw call and every
+// PlaySoundMem is recorded; StopSoundMem only when it stops a playing sound,
+// and ChangeVolumeSoundMem only when it changes the volume. Calls beyond
+// MaxRecordedCalls are counted but not kept.
+void SetRecording(bool on);
+void ClearRecording();
+int RecordedCount();   // calls kept
+int DroppedCount();    // calls beyond the capacity
+const RecordedCall& Recorded(int index);
+
+// Names of loaded assets, for logs and tests: the path a handle was loaded
+// from (relative, as the game gave it) and the file name alone. "" for a
+// handle that is not loaded.
+const char* GraphPath(int handle);
+const char* SoundPath(int handle);
+const char* SoundFileName(int handle);
+// Size of a loaded image or sheet cell; false for an unknown handle.
+bool GraphSize(int handle, int* w, int* h);
+
+// Volume last set for a sound (255 when never set); -1 for an unknown handle.
+int SoundVolume(int handle);
+
+// Forgets every loaded asset and recording and puts the draw state, input and
+// random source back to their start values. Tests call this between cases;
+// the offscreen picture stays allocated.
+void ResetForTests();
+
+}  // namespace platform

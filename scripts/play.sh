@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds the game and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)"
+cd build
+exec ./korvandelis
