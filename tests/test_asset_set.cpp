@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app/catalogue.h"
+#include "platform/platform.h"
+#include "support/platform_fixtures.h"
 
 namespace {
 
@@ -148,6 +150,40 @@ TEST(AssetSet, MusicTracksLastAtLeastThirtySeconds) {
     uint32_t byteRate = Le32(&b[28]);
     ASSERT_GT(byteRate, 0u);
     EXPECT_GE((b.size() - 44) / byteRate, 30u);
+  }
+}
+
+// The game's own loading routine, on the offscreen platform, takes every
+// picture and sound of the generated set, and every cell has its cut size.
+class GeneratedSetLoading : public fixtures::OffscreenPlatform {
+ protected:
+  void TearDown() override {
+    Assets = AssetHandles{};
+    fixtures::OffscreenPlatform::TearDown();
+  }
+};
+
+TEST_F(GeneratedSetLoading, TheGameLoadsEveryPictureAndSound) {
+  platform::SetAssetRoot(KORVANDELIS_BUILD_DIR);
+  EXPECT_EQ(LoadCatalogue(), 0);
+  for (int i = 0; i < CatalogueImageCount; ++i) {
+    const ImageEntry& e = CatalogueImages[i];
+    SCOPED_TRACE(e.path);
+    const int32_t* slot = ImageHandleSlot(i);
+    int handles = e.cells > 0 ? e.cells : 1;
+    for (int k = 0; k < handles; ++k) {
+      ASSERT_GT(slot[k], 0) << "cell " << k << " was not loaded";
+      if (e.cells > 0) {
+        int w = 0, h = 0;
+        ASSERT_TRUE(platform::GraphSize(slot[k], &w, &h));
+        EXPECT_EQ(w, e.cellWidth);
+        EXPECT_EQ(h, e.cellHeight);
+      }
+    }
+  }
+  for (int i = 0; i < CatalogueSoundCount; ++i) {
+    SCOPED_TRACE(CatalogueSounds[i].path);
+    EXPECT_GT(*SoundHandleSlot(i), 0);
   }
 }
 
