@@ -31,7 +31,8 @@ constexpr int H = ScreenHeight;
 
 // Graphic handles live in their own number range, apart from sounds.
 constexpr int GraphHandleBase = 0x10000;
-constexpr int MaxGraphs = 4096;
+// The catalogue takes about 1350 (every sheet cell is a graphic of its own).
+constexpr int MaxGraphs = 16384;
 constexpr int MaxPath = 192;
 constexpr int MaxImageSide = 0x7FFF;
 
