@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/platform.h"
 #include "support/platform_fixtures.h"
@@ -206,6 +208,32 @@ TEST_F(PlatformGraphics, DrawRotaGraphHalfTurnAndMirror) {
     EXPECT_EQ(Pixel(22, 20), Black);
     EXPECT_EQ(Pixel(18, 18), Black);
     EXPECT_EQ(Pixel(18, 21), Black);
+  }
+}
+
+// Unturned draws take a shortcut; a full turn takes the general path. Both
+// must place every pixel alike, for odd and even sizes, turned or mirrored.
+TEST_F(PlatformGraphics, DrawRotaGraphShortcutMatchesTheGeneralPath) {
+  const double fullTurn = 2 * std::acos(-1.0);
+  for (const auto& size : {std::pair{5, 3}, std::pair{4, 4}, std::pair{1, 2}}) {
+    const std::string name = "odd" + std::to_string(size.first) + std::to_string(size.second);
+    const int img = LoadGraph(WritePng(name + ".png", size.first, size.second, Coded).c_str());
+    ASSERT_GT(img, 0);
+    for (double scale : {1.0, -1.0}) {
+      for (int mirrored = 0; mirrored < 2; ++mirrored) {
+        SCOPED_TRACE(name + " scale " + std::to_string(scale) + " mirrored " +
+                     std::to_string(mirrored));
+        ClearDrawScreen();
+        DrawRotaGraph(30, 30, scale, 0.0, img, 1, mirrored);
+        std::vector<uint32_t> shortcut(platform::DrawingPixels(),
+                                       platform::DrawingPixels() + 640 * 480);
+        ClearDrawScreen();
+        DrawRotaGraph(30, 30, scale, fullTurn, img, 1, mirrored);
+        for (int y = 20; y < 40; ++y)
+          for (int x = 20; x < 40; ++x)
+            ASSERT_EQ(Pixel(x, y), shortcut[y * 640 + x] & 0xFFFFFF) << x << "," << y;
+      }
+    }
   }
 }
 
