@@ -1,10 +1,13 @@
 // Images and drawing, checked on real pixels of the offscreen picture.
 #include <gtest/gtest.h>
+#include <SDL.h>
+#include <SDL_image.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,6 +76,38 @@ TEST_F(PlatformGraphics, HandlesAreNeverZeroAndFailuresAreMinusOne) {
   // After a reset every handle is forgotten.
   platform::ResetForTests();
   EXPECT_EQ(DrawGraph(0, 0, a, 1), -1);
+}
+
+// Pictures saved without an alpha channel, or with a palette and a
+// transparent colour, load as ARGB with the transparent colour see-through.
+TEST_F(PlatformGraphics, PicturesWithoutAlphaOrWithAPalette) {
+  SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 3, 1, 24, SDL_PIXELFORMAT_RGB24);
+  ASSERT_NE(rgb, nullptr);
+  auto* bytes = static_cast<uint8_t*>(rgb->pixels);
+  const uint8_t colours[] = {255, 0, 0, 0, 255, 0, 0, 0, 255};
+  std::memcpy(bytes, colours, sizeof colours);
+  ASSERT_EQ(IMG_SavePNG(rgb, (fixtures::ScratchDir() + "/rgb.png").c_str()), 0);
+  SDL_FreeSurface(rgb);
+
+  // Palette entry 0 fully transparent, entry 3 half transparent.
+  fixtures::WriteIndexedPng("indexed.png", 4, 1,
+                            {0x00FF00FFu, 0xFF0A141Eu, 0xFFC86432u, 0x80FFFFFFu}, {1, 0, 2, 3});
+
+  const int a = LoadGraph("rgb.png");
+  const int b = LoadGraph("indexed.png");
+  ASSERT_GT(a, 0);
+  ASSERT_GT(b, 0);
+  SetDrawBlendMode(BlendNone, 0);
+  DrawBox(0, 0, 10, 10, 0x404040, 1);
+  DrawGraph(0, 0, a, 1);
+  DrawGraph(0, 1, b, 1);
+  EXPECT_EQ(Pixel(0, 0), 0xFF0000u);
+  EXPECT_EQ(Pixel(1, 0), 0x00FF00u);
+  EXPECT_EQ(Pixel(2, 0), 0x0000FFu);
+  EXPECT_EQ(Pixel(0, 1), 0x0A141Eu);
+  EXPECT_EQ(Pixel(1, 1), 0x404040u);
+  EXPECT_EQ(Pixel(2, 1), 0xC86432u);
+  EXPECT_EQ(Pixel(3, 1), 0xA0A0A0u);  // white at 128 over 0x40 grey
 }
 
 TEST_F(PlatformGraphics, DivGraphCutsCellsRowByRow) {
