@@ -400,7 +400,7 @@ TEST_F(BattleLoop, KeyboardPressesMoveTheFighterOncePerPress) {
 }
 
 TEST_F(BattleLoop, MusicIsQuietWhilePausedAndKeptPlaying) {
-  EnterBattle(JohnDoe, Knuckrow, 1);
+  EnterBattle(JohnDoe, Knuckrow, 1, Keyboard, Cpu);  // two keyboard players would both press Start
   ASSERT_GT(fixture::RunUntil(400, [] { return Battle.battlePhase == Fighting; }), 0);
   EXPECT_EQ(CheckSoundMem(Assets.MainBgm), 1);
   EXPECT_EQ(platform::SoundVolume(Assets.MainBgm), 255);

@@ -105,6 +105,12 @@ TEST_F(NoAllocation, ThousandsOfBattleFramesAllocateNothing) {
   platform::SetRecording(false);
   EnterBattle(Magnarian, AsshukuKeishiki, 6);
 
+  // The counter itself works.
+  counting = true;
+  ::operator delete(::operator new(16));
+  counting = false;
+  ASSERT_EQ(allocations.exchange(0), 1);
+
   int battleFrames = 0;
   int battles = 0;
   counting = true;

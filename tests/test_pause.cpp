@@ -203,6 +203,7 @@ class PauseLoop : public fixture::GameTest {
   }
 
   static int Plays(int32_t sound) { return fixture::CountCalls(platform::Call::PlaySoundMem, sound); }
+  static void PadOne(int bits) { platform::SetScriptedInput(1, bits); }
 };
 
 }  // namespace
@@ -240,26 +241,26 @@ TEST_F(PauseLoop, TheWatcherOfTwoComputerPlayersUsesKeyboardAndPadOne) {
   fixture::Pass();
   EXPECT_EQ(Battle.paused, 1);
   fixture::Keys(0);
-  fixture::Pad(1, PadDown);
+  PadOne(PadDown);
   fixture::Pass();
   EXPECT_EQ(Battle.pauseCursor, 1);
   EXPECT_EQ(Battle.menuCursorY, 227);
   fixture::Pass();
   EXPECT_EQ(Battle.pauseCursor, 1) << "a held button is not pressed again";
-  fixture::Pad(1, PadDown | PadButton(9));  // cancel
+  PadOne(PadDown | PadButton(9));  // cancel
   fixture::Pass();
   EXPECT_EQ(Battle.paused, 0);
   EXPECT_EQ(Battle.pauseCursor, 0);
 
-  fixture::Pad(1, 0);
+  PadOne(0);
   fixture::Pass();
-  fixture::Pad(1, PadButton(10));
+  PadOne(PadButton(10));
   fixture::Pass();
   EXPECT_EQ(Battle.paused, 1);
-  fixture::Pad(1, PadUp);
+  PadOne(PadUp);
   fixture::Pass();
   EXPECT_EQ(Battle.pauseCursor, 2);
-  fixture::Pad(1, PadButton(3));  // confirm: to the title
+  PadOne(PadButton(3));  // confirm: to the title
   fixture::Pass();
   EXPECT_EQ(Shell.FadeOutRequest, 1);
   EXPECT_EQ(Battle.paused, 1);
