@@ -1,0 +1,5 @@
+#include "battle/pause.h"
+
+// Still to come.
+void PauseControl(Fighter&) {}
+void WatcherPauseControl() {}

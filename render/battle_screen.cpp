@@ -1,0 +1,4 @@
+#include "render/battle_screen.h"
+
+// Still to come.
+void DrawBattleScreen() {}
