@@ -142,11 +142,15 @@ Canvas MakeTitleLogo(const ImageEntry&) {
   PaintFighterBust(left, left.All(), 0, 0, Face::Fierce, {110, 292}, 2.6f);
   PaintFighterBust(right, right.All(), 1, 1, Face::Fierce, {110, 292}, 2.6f);
   c.Paste(left, -40, 188, all);
-  c.Paste(right, 420, 188, all, true);
+  c.Paste(right, 404, 180, all, true);
   // Title.
   c.Fill(PolygonShape({{40, 96}, {620, 84}, {600, 196}, {20, 208}}), Rgb(0x0a0c1a, 0.55f), all);
-  DrawText(c, "KORVANDELIS", 316, 96, TextStyle{72, Rgb(0xffffff), Rgb(0xffb040), Ink, 5, true, {5, 5}}, all, Align::Centre);
-  DrawText(c, "+", 588, 84, TextStyle{64, Rgb(0xff6060), Rgb(0xd02030), Ink, 4, true, {4, 4}}, all, Align::Centre);
+  TextStyle title{72, Rgb(0xffffff), Rgb(0xffb040), Ink, 5, true, {5, 5}};
+  TextStyle plus{64, Rgb(0xff7070), Rgb(0xd02030), Ink, 4, true, {4, 4}};
+  int w = TextWidth("KORVANDELIS", title), pw = TextWidth("+", plus);
+  float x0 = 320 - (w + pw - 6) / 2.0f;
+  DrawText(c, "KORVANDELIS", x0, 96, title, all);
+  DrawText(c, "+", x0 + w - 6, 84, plus, all);
   DrawText(c, "パネルバトル", 320, 180, TextStyle{22, Rgb(0xe0ecff), Rgb(0x90b0ff), Ink, 2, true}, all, Align::Centre);
   return c;
 }
@@ -252,6 +256,15 @@ Canvas MakeStageSelect(const ImageEntry&) {
              Align::Centre);
   }
   DarkBand(c, {0, 294, 640, 56}, 0.82f);
+  // Below the descriptions the panel thins out, so the two chosen fighters'
+  // cards underneath stay in view while the stage is picked.
+  for (int y = 352; y < 480; ++y) {
+    float keep = y < 380 ? 1.0f - (y - 352) / 28.0f * 0.7f : 0.3f;
+    for (int x = 0; x < 640; ++x) {
+      float* p = c.At(x, y);
+      for (int k = 0; k < 4; ++k) p[k] *= keep;
+    }
+  }
   return c;
 }
 

@@ -1,0 +1,6 @@
+#include "battle/field_objects.h"
+
+// Still to come.
+void FieldObjectLifetimes() {}
+void SlideFieldObjects() {}
+void RemoveDeadFieldObjects() {}

@@ -1,0 +1,4 @@
+#include "combat/special_moves.h"
+
+// Still to come.
+void SpecialMoveFrames(Fighter&, Fighter&) {}

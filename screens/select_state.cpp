@@ -1,0 +1,5 @@
+#include "screens/select_state.h"
+
+SelectState Select;
+
+void ResetSelectState() { Select = SelectState{}; }

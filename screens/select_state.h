@@ -1,0 +1,16 @@
+// Globals of the selection screen. The transitions of the scene machine
+// write some of them (the step, the overlay target, the stage cursor).
+#pragma once
+
+#include <cstdint>
+
+struct SelectState {
+  int32_t SelectStep;           // 0, 1 control types; 2 characters; 3 stage; 4 confirmed
+  int32_t SelectOverlayTarget;  // 1 shows the overlay, 0 hides it
+  int32_t SelectOverlayAlpha;
+  int32_t StageCursor;          // 0..7
+};
+
+extern SelectState Select;
+
+void ResetSelectState();

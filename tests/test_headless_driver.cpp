@@ -1,0 +1,143 @@
+// The headless driver: its command line, its input scripts, and runs that are
+// the same for the same seed and script.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "driver.h"
+#include "support/fixture_assets.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Parse(std::vector<std::string> args, headless::Options* o, std::string* error) {
+  std::vector<char*> argv{const_cast<char*>("korvandelis-headless")};
+  for (auto& a : args) argv.push_back(a.data());
+  return headless::ParseArguments(static_cast<int>(argv.size()), argv.data(), o, error);
+}
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+fs::path TempDir(const char* name) {
+  fs::path p = fs::temp_directory_path() / ("korvandelis-driver-" + std::string(name));
+  fs::remove_all(p);
+  fs::create_directories(p);
+  return p;
+}
+
+}  // namespace
+
+TEST(DriverArguments, BadArgumentsAreRefusedWithAMessage) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* mentions;
+  } cases[] = {
+      {{}, "--frames"},
+      {{"--frames"}, "missing value"},
+      {{"--frames", "ten"}, "--frames"},
+      {{"--frames", "-3"}, "--frames"},
+      {{"--frames", "5", "--seed", "x"}, "--seed"},
+      {{"--frames", "5", "--colour", "red"}, "unknown option"},
+      {{"--frames", "5", "--screenshot", "shot.png"}, "N:FILE"},
+      {{"--frames", "5", "--dump", "0:d.json"}, "N:FILE"},
+      {{"--frames", "5", "--input", "/nonexistent/script.txt"}, "cannot read"},
+      {{"--frames", "5", "--battle", "1,2,3"}, "--battle"},
+      {{"--frames", "5", "--battle", "11,0,0,0,0"}, "--battle"},
+      {{"--frames", "5", "--battle", "0,0,8,0,0"}, "--battle"},
+      {{"--frames", "5", "--battle", "0,0,0,0,3"}, "--battle"},
+  };
+  for (const Case& c : cases) {
+    headless::Options o;
+    std::string error;
+    EXPECT_FALSE(Parse(c.args, &o, &error));
+    EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << "one line: " << error;
+  }
+}
+
+TEST(DriverArguments, GoodArguments) {
+  headless::Options o;
+  std::string error;
+  ASSERT_TRUE(Parse({"--frames", "40", "--seed", "9", "--screenshot", "3:a.png", "--screenshot",
+                     "4:b.png", "--dump", "40:s.json", "--battle", "10,7,6,2,1"},
+                    &o, &error))
+      << error;
+  EXPECT_EQ(o.frames, 40);
+  EXPECT_EQ(o.seed, 9u);
+  ASSERT_EQ(o.screenshots.size(), 2u);
+  EXPECT_EQ(o.screenshots[1].pass, 4);
+  EXPECT_EQ(o.screenshots[1].path, "b.png");
+  ASSERT_EQ(o.dumps.size(), 1u);
+  EXPECT_TRUE(o.battle.enabled);
+  EXPECT_EQ(o.battle.character1, 10);
+  EXPECT_EQ(o.battle.stageCursor, 6);
+  EXPECT_EQ(o.battle.type2, 1);
+}
+
+TEST(DriverInput, ScriptLinesAndValues) {
+  std::vector<headless::InputChange> changes;
+  std::string error;
+  ASSERT_TRUE(headless::ParseInputScript(
+      "# title confirm\n14 key Space\n\n20 key none   # release\n21 pad1 B3+Up\n22 pad2 0x2000\n",
+      &changes, &error))
+      << error;
+  ASSERT_EQ(changes.size(), 4u);
+  EXPECT_EQ(changes[0].pass, 14);
+  EXPECT_EQ(changes[0].device, 0);
+  EXPECT_EQ(changes[0].bits, 0x2000);
+  EXPECT_EQ(changes[1].bits, 0);
+  EXPECT_EQ(changes[2].device, 1);
+  EXPECT_EQ(changes[2].bits, 0x40 | 0x8);
+  EXPECT_EQ(changes[3].device, 2);
+  EXPECT_EQ(changes[3].bits, 0x2000);
+
+  const char* bad[] = {"x key Space", "3 mouse Space", "3 key Enter", "3 pad1 Space",
+                       "3 key", "3 key Z extra", "3 key 0x10000"};
+  for (const char* line : bad) {
+    changes.clear();
+    EXPECT_FALSE(headless::ParseInputScript(line, &changes, &error)) << line;
+    EXPECT_NE(error.find("line 1"), std::string::npos) << error;
+  }
+}
+
+TEST(DriverRun, SameSeedAndScriptGiveTheSameDumpAndAScreenshot) {
+  const fs::path dir = TempDir("run");
+  std::ofstream(dir / "script.txt") << "14 key Space\n15 key none\n";
+  std::string dumps[2];
+  for (int run = 0; run < 2; ++run) {
+    headless::Options o;
+    std::string error;
+    const std::string dump = (dir / ("dump" + std::to_string(run) + ".json")).string();
+    const std::string shot = (dir / "title.png").string();
+    ASSERT_TRUE(Parse({"--frames", "30", "--seed", "5", "--assets", fixture::FullAssetRoot(),
+                       "--input", (dir / "script.txt").string(), "--dump", "30:" + dump,
+                       "--screenshot", "13:" + shot, "--sound-log",
+                       (dir / "sounds.log").string()},
+                      &o, &error))
+        << error;
+    ASSERT_EQ(headless::Run(o), 0);
+    dumps[run] = ReadFile(dump);
+    SDL_Surface* s = IMG_Load(shot.c_str());
+    ASSERT_NE(s, nullptr) << "no screenshot";
+    EXPECT_EQ(s->w, 640);
+    EXPECT_EQ(s->h, 480);
+    SDL_FreeSurface(s);
+  }
+  EXPECT_FALSE(dumps[0].empty());
+  // Compared whole but not printed: a dump is thousands of fields.
+  EXPECT_TRUE(dumps[0] == dumps[1]) << "two runs with the same seed and script differ";
+  EXPECT_NE(dumps[0].find("\"CurrentScene\":2"), std::string::npos)
+      << "the title confirm at pass 14 leads to the selection screen by pass 30";
+  const std::string log = ReadFile(dir / "sounds.log");
+  EXPECT_NE(log.find("14 PlaySoundMem 決定.wav"), std::string::npos) << log;
+}

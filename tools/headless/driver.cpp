@@ -1,0 +1,324 @@
+#include "driver.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "app/catalogue.h"
+#include "app/game_state.h"
+#include "app/main_loop.h"
+#include "app/shell_state.h"
+#include "battle/state/battle_state.h"
+#include "platform/platform.h"
+#include "screens/select_state.h"
+
+namespace headless {
+namespace {
+
+constexpr const char* Usage =
+    "usage: korvandelis-headless --frames N [--seed S] [--assets DIR] [--input FILE] "
+    "[--screenshot N:FILE.png]... [--dump N:FILE.json]... [--sound-log FILE] "
+    "[--battle C1,C2,STAGE,T1,T2]";
+
+bool ParseInt(const std::string& text, long min, long max, long* out) {
+  if (text.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  const long v = std::strtol(text.c_str(), &end, 0);
+  if (errno != 0 || *end != '\0' || v < min || v > max) return false;
+  *out = v;
+  return true;
+}
+
+bool ParsePassFile(const std::string& flag, const std::string& arg, PassFile* out,
+                   std::string* error) {
+  const size_t colon = arg.find(':');
+  long pass = 0;
+  if (colon == std::string::npos || !ParseInt(arg.substr(0, colon), 1, 100000000, &pass) ||
+      colon + 1 >= arg.size()) {
+    *error = flag + " expects N:FILE with a pass number N >= 1, got '" + arg + "'";
+    return false;
+  }
+  out->pass = static_cast<int>(pass);
+  out->path = arg.substr(colon + 1);
+  return true;
+}
+
+struct NamedBit {
+  const char* name;
+  int bits;
+};
+
+constexpr NamedBit KeyNames[] = {
+    {"Down", 0x1}, {"Left", 0x2}, {"Right", 0x4}, {"Up", 0x8},    {"Z", 0x10},
+    {"X", 0x20},   {"C", 0x40},   {"A", 0x80},    {"S", 0x100},   {"D", 0x200},
+    {"Q", 0x400},  {"W", 0x800},  {"Esc", 0x1000}, {"Space", 0x2000},
+};
+constexpr NamedBit PadNames[] = {
+    {"Down", 0x1},  {"Left", 0x2},  {"Right", 0x4},  {"Up", 0x8},    {"B1", 0x10},
+    {"B2", 0x20},   {"B3", 0x40},   {"B4", 0x80},    {"B5", 0x100},  {"B6", 0x200},
+    {"B7", 0x400},  {"B8", 0x800},  {"B9", 0x1000},  {"B10", 0x2000},
+};
+
+bool SaveDump(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  DumpGameStateJson(f);
+  return std::fclose(f) == 0;
+}
+
+// Starts a battle as if the selection screen had just been confirmed: the
+// choices are written where the selection screen leaves them and the
+// fade-out toward the battle is requested, so the real transition runs.
+void EnterBattle(const BattleStart& b) {
+  Battle.P1.character = b.character1;
+  Battle.P2.character = b.character2;
+  Battle.P1.controlType = Battle.P1.activeControlType = b.type1;
+  Battle.P2.controlType = Battle.P2.activeControlType = b.type2;
+  Battle.P1.characterChosen = Battle.P2.characterChosen = 1;
+  Select.StageCursor = b.stageCursor;
+  Select.SelectStep = 4;
+  Shell.CurrentScene = SceneSelect;
+  Shell.FadeOutRequest = 1;
+}
+
+}  // namespace
+
+bool ParseInputValue(const std::string& value, int device, int* bits, std::string* error) {
+  if (value == "none") {
+    *bits = 0;
+    return true;
+  }
+  if (value.rfind("0x", 0) == 0 || value.rfind("0X", 0) == 0) {
+    long v = 0;
+    if (!ParseInt(value, 0, 0x3fff, &v)) {
+      *error = "bad input value '" + value + "' (hex from 0x0 to 0x3fff)";
+      return false;
+    }
+    *bits = static_cast<int>(v);
+    return true;
+  }
+  const NamedBit* table = device == 0 ? KeyNames : PadNames;
+  const size_t count = device == 0 ? std::size(KeyNames) : std::size(PadNames);
+  int result = 0;
+  std::stringstream parts(value);
+  std::string name;
+  while (std::getline(parts, name, '+')) {
+    bool found = false;
+    for (size_t i = 0; i < count; ++i) {
+      if (name == table[i].name) {
+        result |= table[i].bits;
+        found = true;
+      }
+    }
+    if (!found) {
+      *error = "unknown " + std::string(device == 0 ? "key" : "pad button") + " name '" + name +
+               "' in '" + value + "'";
+      return false;
+    }
+  }
+  *bits = result;
+  return true;
+}
+
+bool ParseInputScript(const std::string& text, std::vector<InputChange>* out, std::string* error) {
+  std::stringstream lines(text);
+  std::string line;
+  int lineNumber = 0;
+  while (std::getline(lines, line)) {
+    ++lineNumber;
+    const size_t hash = line.find('#');
+    if (hash != std::string::npos) line.erase(hash);
+    std::stringstream words(line);
+    std::string passText, deviceText, valueText, extra;
+    if (!(words >> passText)) continue;  // blank or comment
+    const std::string where = "input script line " + std::to_string(lineNumber) + ": ";
+    if (!(words >> deviceText >> valueText) || (words >> extra)) {
+      *error = where + "expected '<pass> <device> <value>'";
+      return false;
+    }
+    long pass = 0;
+    if (!ParseInt(passText, 1, 100000000, &pass)) {
+      *error = where + "bad pass number '" + passText + "'";
+      return false;
+    }
+    int device;
+    if (deviceText == "key") device = 0;
+    else if (deviceText == "pad1") device = 1;
+    else if (deviceText == "pad2") device = 2;
+    else {
+      *error = where + "unknown device '" + deviceText + "' (key, pad1 or pad2)";
+      return false;
+    }
+    int bits = 0;
+    std::string valueError;
+    if (!ParseInputValue(valueText, device, &bits, &valueError)) {
+      *error = where + valueError;
+      return false;
+    }
+    out->push_back({static_cast<int>(pass), device, bits});
+  }
+  return true;
+}
+
+bool ParseArguments(int argc, char** argv, Options* options, std::string* error) {
+  bool framesGiven = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string flag = argv[i];
+    if (flag == "--help" || flag == "-h") {
+      *error = Usage;
+      return false;
+    }
+    if (i + 1 >= argc) {
+      *error = "missing value after " + flag + "; " + Usage;
+      return false;
+    }
+    const std::string value = argv[++i];
+    if (flag == "--frames") {
+      long n = 0;
+      if (!ParseInt(value, 0, 100000000, &n)) {
+        *error = "--frames expects a pass count >= 0, got '" + value + "'";
+        return false;
+      }
+      options->frames = static_cast<int>(n);
+      framesGiven = true;
+    } else if (flag == "--seed") {
+      long s = 0;
+      if (!ParseInt(value, 0, 0xffffffffL, &s)) {
+        *error = "--seed expects an integer from 0 to 4294967295, got '" + value + "'";
+        return false;
+      }
+      options->seed = static_cast<uint32_t>(s);
+    } else if (flag == "--assets") {
+      options->assets = value;
+      options->assetsGiven = true;
+    } else if (flag == "--input") {
+      std::ifstream in(value, std::ios::binary);
+      if (!in) {
+        *error = "cannot read input script '" + value + "'";
+        return false;
+      }
+      std::stringstream text;
+      text << in.rdbuf();
+      if (!ParseInputScript(text.str(), &options->input, error)) return false;
+    } else if (flag == "--screenshot") {
+      PassFile pf;
+      if (!ParsePassFile(flag, value, &pf, error)) return false;
+      options->screenshots.push_back(pf);
+    } else if (flag == "--dump") {
+      PassFile pf;
+      if (!ParsePassFile(flag, value, &pf, error)) return false;
+      options->dumps.push_back(pf);
+    } else if (flag == "--sound-log") {
+      options->soundLog = value;
+    } else if (flag == "--battle") {
+      long v[5];
+      const long max[5] = {10, 10, 7, 2, 2};
+      std::stringstream parts(value);
+      std::string part;
+      int n = 0;
+      while (std::getline(parts, part, ',')) {
+        if (n >= 5 || !ParseInt(part, 0, max[n], &v[n])) {
+          n = -1;
+          break;
+        }
+        ++n;
+      }
+      if (n != 5) {
+        *error = "--battle expects C1,C2,STAGE,T1,T2 (characters 0..10, stage 0..7, control "
+                 "types 0..2), got '" + value + "'";
+        return false;
+      }
+      options->battle = {true, int(v[0]), int(v[1]), int(v[2]), int(v[3]), int(v[4])};
+    } else {
+      *error = "unknown option '" + flag + "'; " + Usage;
+      return false;
+    }
+  }
+  if (!framesGiven) {
+    *error = std::string("--frames is required; ") + Usage;
+    return false;
+  }
+  return true;
+}
+
+int Run(const Options& options) {
+  // Every run starts from program start, also when a test runs several.
+  platform::ResetForTests();
+  ResetGameState();
+  Assets = AssetHandles{};
+  platform::UseOffscreen(true);
+  platform::SeedRand(options.seed);
+  if (options.assetsGiven) {
+    platform::SetAssetRoot(options.assets.c_str());
+  } else {
+    platform::SetAssetRoot(platform::FindAssetRoot());
+  }
+
+  std::FILE* soundLog = nullptr;
+  if (!options.soundLog.empty()) {
+    soundLog = std::fopen(options.soundLog.c_str(), "wb");
+    if (!soundLog) {
+      std::fprintf(stderr, "korvandelis-headless: cannot write sound log '%s'\n",
+                   options.soundLog.c_str());
+      return 2;
+    }
+  }
+
+  int exitCode = 0;
+  bool running = GameStart(&exitCode);
+  if (exitCode == -1) {
+    std::fprintf(stderr, "korvandelis-headless: the platform could not start\n");
+    if (soundLog) std::fclose(soundLog);
+    return 1;
+  }
+  platform::SetRecording(soundLog != nullptr);
+
+  bool battleEntered = false;
+  int status = 0;
+  for (int pass = 1; running && pass <= options.frames; ++pass) {
+    for (const InputChange& c : options.input) {
+      if (c.pass == pass) platform::SetScriptedInput(c.device, c.bits);
+    }
+    // The battle starts as soon as the title is up: the selection screen's
+    // confirmation is played in, then the real fade and transition follow.
+    if (options.battle.enabled && !battleEntered && Shell.CurrentScene == SceneTitle) {
+      EnterBattle(options.battle);
+      battleEntered = true;
+    }
+
+    running = RunPass();
+
+    if (soundLog) {
+      for (int i = 0; i < platform::RecordedCount(); ++i) {
+        const platform::RecordedCall& call = platform::Recorded(i);
+        if (call.call == platform::Call::PlaySoundMem || call.call == platform::Call::StopSoundMem ||
+            call.call == platform::Call::ChangeVolumeSoundMem) {
+          std::fprintf(soundLog, "%d %s %s\n", pass, platform::CallName(call.call),
+                       platform::SoundFileName(call.handle));
+        }
+      }
+      platform::ClearRecording();
+    }
+    for (const PassFile& s : options.screenshots) {
+      if (s.pass == pass && !platform::SavePresentedPng(s.path.c_str())) {
+        std::fprintf(stderr, "korvandelis-headless: cannot write screenshot '%s'\n", s.path.c_str());
+        status = 1;
+      }
+    }
+    for (const PassFile& d : options.dumps) {
+      if (d.pass == pass && !SaveDump(d.path)) {
+        std::fprintf(stderr, "korvandelis-headless: cannot write dump '%s'\n", d.path.c_str());
+        status = 1;
+      }
+    }
+  }
+  GameEnd();
+  if (soundLog && std::fclose(soundLog) != 0) status = 1;
+  return status;
+}
+
+}  // namespace headless
