@@ -209,9 +209,15 @@ void Pace() {
     return;
   }
   WaitUntil(p.next);
-  p.next += p.period;
   const uint64_t after = SDL_GetPerformanceCounter();
-  if (after > p.next + p.period) p.next = after + p.period;  // fell far behind: start afresh
+  // A little lateness (a sleep that overslept) is made up in the next frame,
+  // so the rate stays 60; a frame late by a whole period or more (a slow
+  // pass, the loading pass) restarts the timer from now instead, so the
+  // frames after it are not hurried.
+  if (after > p.next + p.period)
+    p.next = after + p.period;
+  else
+    p.next += p.period;
 }
 
 void Present() {

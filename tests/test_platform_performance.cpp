@@ -4,7 +4,7 @@
 // a frame; the bound here leaves room for a loaded machine.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -93,16 +93,22 @@ TEST_F(PlatformPerformance, BusyBattleFrame) {
   };
 
   frame(0);  // warm the text cache
+  // Processor time of this thread, so other work on the machine does not
+  // count against the frame.
+  auto now = [] {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+  };
   std::vector<double> ms;
-  const double ticks = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
   for (int t = 1; t <= 30; ++t) {
-    const Uint64 start = SDL_GetPerformanceCounter();
+    const double start = now();
     frame(t);
-    ms.push_back((SDL_GetPerformanceCounter() - start) / ticks);
+    ms.push_back(now() - start);
   }
   std::sort(ms.begin(), ms.end());
   const double median = ms[ms.size() / 2];
-  std::printf("busy battle frame offscreen: median %.2f ms, best %.2f ms\n", median, ms[0]);
+  std::printf("busy battle frame offscreen (processor time): median %.2f ms, best %.2f ms\n", median, ms[0]);
   RecordProperty("median_ms", std::to_string(median));
 #ifdef NDEBUG
   EXPECT_LT(median, 6.0);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "support/platform_fixtures.h"
 
 namespace {
 
@@ -202,6 +203,37 @@ TEST_F(PlatformWindow, HotPlugNumbersPads) {
   Unplug(third);
   EXPECT_EQ(GetJoypadInputState(InputPad1), 0);
   EXPECT_EQ(GetJoypadInputState(InputPad2), 0);
+}
+
+// With a sound device (the dummy one here) plays are real mixer plays.
+TEST_F(PlatformWindow, SoundsPlayOnTheDevice) {
+  const std::string dir = fixtures::ScratchDir() + "/";
+  const int long_ = LoadSoundMem((dir + fixtures::WriteWav("dev1s.wav", 22050, 22050, 1)).c_str());
+  const int short_ = LoadSoundMem((dir + fixtures::WriteWav("dev50ms.wav", 1102, 22050, 1)).c_str());
+  ASSERT_GT(long_, 0);
+  ASSERT_GT(short_, 0);
+  EXPECT_EQ(LoadSoundMem((dir + "missing.wav").c_str()), -1);
+  EXPECT_EQ(CheckSoundMem(long_), 0);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(PlaySoundMem(long_, PlayBack, 1), 0);
+  EXPECT_EQ(CheckSoundMem(long_), 1);
+  EXPECT_EQ(ChangeVolumeSoundMem(128, long_), 0);
+  EXPECT_EQ(platform::SoundVolume(long_), 128);
+  EXPECT_EQ(StopSoundMem(long_), 0);
+  EXPECT_EQ(CheckSoundMem(long_), 0);
+  EXPECT_EQ(PlaySoundMem(long_, PlayLoop, 1), 0);
+  EXPECT_EQ(CheckSoundMem(long_), 1);
+  StopSoundMem(long_);
+  EXPECT_EQ(CheckSoundMem(long_), 0);
+
+  // A short sound ends by itself.
+  PlaySoundMem(short_, PlayBack, 1);
+  EXPECT_EQ(CheckSoundMem(short_), 1);
+  int flips = 0;
+  while (CheckSoundMem(short_) == 1 && flips < 120) {
+    ScreenFlip();
+    ++flips;
+  }
+  EXPECT_EQ(CheckSoundMem(short_), 0);
 }
 
 }  // namespace

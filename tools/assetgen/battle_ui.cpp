@@ -295,23 +295,20 @@ Canvas MakePanels(const ImageEntry& e) {
 }
 
 Canvas MakeHitArea(const ImageEntry&) {
+  // The warning over a panel about to be struck: a hot orange glaze with
+  // hazard stripes and a bright rim.
   Canvas c(96, 72);
-  Rect all = c.All();
   Shape top = BoxShape({48, 29}, 46, 27, 5);
-  c.Fill(top, Rgb(0xffc020, 0.38f), all);
-  for (int k = -6; k <= 6; ++k) {
-    Vec a = {48 + k * 14.0f, 2};
-    Shape stripe = PolygonShape({a, a + Vec{6, 0}, a + Vec{-20, 54}, a + Vec{-26, 54}});
-    for (int y = 2; y < 57; ++y) {
-      for (int x = 2; x < 94; ++x) {
-        if (stripe.Distance({x + 0.5f, y + 0.5f}) < 0 && top.Distance({x + 0.5f, y + 0.5f}) < -3) c.Blend(x, y, Rgb(0xff7010), 0.3f);
-      }
-    }
-  }
   for (int y = 0; y < 72; ++y) {
     for (int x = 0; x < 96; ++x) {
-      float d = top.Distance({x + 0.5f, y + 0.5f});
-      if (std::fabs(d + 1.5f) < 1.6f) c.Blend(x, y, Rgb(0xfff060), 0.95f);
+      Vec p = {x + 0.5f, y + 0.5f};
+      float d = top.Distance(p);
+      if (d > 0.5f) continue;
+      float inside = std::min(1.0f, 0.5f - d);
+      bool stripe = std::fmod(x + y * 0.9f + 200.0f, 18.0f) < 7;
+      c.Blend(x, y, stripe ? Rgb(0xffd020) : Rgb(0xff5018), (stripe ? 0.42f : 0.38f) * inside);
+      float rim = std::fabs(d + 2.0f);
+      if (rim < 2.0f) c.Blend(x, y, Rgb(0xfff080), 0.95f * std::min(1.0f, 2.0f - rim));
     }
   }
   return c;

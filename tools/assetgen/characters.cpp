@@ -933,7 +933,7 @@ Color TeamDark(int team) { return team == 0 ? Rgb(0x8a1c24) : Rgb(0x1c3a8a); }
 bool IsLargeFighter(int character) { return character == 7 || character == 8; }
 
 Vec CellAnchor(int character) { return IsLargeFighter(character) ? Vec{114, 200} : Vec{66, 120}; }
-float CellScale(int character) { return IsLargeFighter(character) ? 1.6f : 1.0f; }
+float CellScale(int character) { return IsLargeFighter(character) ? 1.7f : 1.1f; }
 
 Color EnergyColor(int character) { return CastOf(character).look.energy; }
 
@@ -987,10 +987,17 @@ void PaintFighterCell(Canvas& canvas, Rect cell, int character, int team, int ce
   }
 }
 
-void PaintFighterBust(Canvas& canvas, Rect clip, int character, int team, Face face, Vec anchor, float scale) {
+void PaintFighterBust(Canvas& canvas, Rect clip, int character, int team, Face face, Vec anchor, float scale,
+                      bool victory) {
   const Cast& c = CastOf(character);
   Pose pose = c.stance;
   pose.face = face;
+  if (victory) {
+    // A fist (or weapon) raised high.
+    pose.armF[0] = 2.45f, pose.armF[1] = -0.35f;
+    pose.lean = 0.02f;
+    pose.legF[0] = 0.3f, pose.legB[0] = -0.25f;
+  }
   if (face == Face::Hurt) {
     pose.lean -= 0.1f;
     pose.head -= 0.1f;

@@ -34,7 +34,7 @@ void PaintFighterCell(Canvas& canvas, Rect cell, int character, int team, int ce
 // Paints the fighter standing with its feet at anchor, at a scale, with an
 // expression: the portraits and icons.
 void PaintFighterBust(Canvas& canvas, Rect clip, int character, int team, Face face, Vec anchor,
-                      float scale);
+                      float scale, bool victory = false);
 
 // Where the head centre of the standing figure lies from its feet, in figure
 // units (x forward, y down).

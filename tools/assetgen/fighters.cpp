@@ -24,13 +24,12 @@ const char* const KitLines[11] = {"爆弾投げ / 剣",    "剛拳",          "�
 // Paints a bust facing right into a scratch canvas and copies it in,
 // mirrored when the fighter should face left.
 void Bust(Canvas& dst, Rect area, int character, int team, Face face, Vec headAt, float scale, bool faceLeft,
-          float lean = 0) {
+          bool victory = false) {
   Canvas tmp(area.w, area.h);
   Vec head = HeadOffset(character);
   Vec local = faceLeft ? Vec{area.w - headAt.x, headAt.y} : headAt;
   Vec anchor = local - head * scale;
-  (void)lean;
-  PaintFighterBust(tmp, tmp.All(), character, team, face, anchor, scale);
+  PaintFighterBust(tmp, tmp.All(), character, team, face, anchor, scale, victory);
   dst.Paste(tmp, area.x, area.y, area, faceLeft);
 }
 
@@ -164,10 +163,16 @@ Canvas MakeResultCharacters(const ImageEntry& e) {
     Rect r = CellRect(e, i);
     int team = i / e.columns, ch = i % e.columns;
     if (ch >= 11) continue;
-    c.Glow({r.x + 225.0f, r.y + 230.0f}, 210, WithAlpha(TeamColor(team), 0.55f), r);
-    c.Glow({r.x + 225.0f, r.y + 200.0f}, 120, WithAlpha(Rgb(0xffffff), 0.35f), r);
-    float scale = IsLargeFighter(ch) ? 3.5f : 3.6f;
-    Bust(c, r, ch, team, Face::Grin, {235, 78}, scale, team == 1);
+    // A burst of light in the winner's colour behind the winner.
+    Vec m = {r.x + 230.0f, r.y + 210.0f};
+    for (int k = 0; k < 18; ++k) {
+      Vec d = Rotate({1, 0}, k * Pi / 9 + 0.1f);
+      c.Fill(PolygonShape({m, m + Rotate(d, 0.07f) * 230, m + Rotate(d, -0.07f) * 230}), WithAlpha(Shade(TeamColor(team), 1.3f), 0.22f), r);
+    }
+    c.Glow(m, 220, WithAlpha(TeamColor(team), 0.9f), r);
+    c.Glow(m + Vec{0, -20}, 120, WithAlpha(Rgb(0xffffff), 0.5f), r);
+    float scale = IsLargeFighter(ch) ? 3.1f : 3.2f;
+    Bust(c, r, ch, team, Face::Grin, {228, 120}, scale, team == 1, true);
   }
   return c;
 }

@@ -247,48 +247,59 @@ Canvas MakeRitasize(const ImageEntry& e) {
     Rect r = CellRect(e, i);
     int k = i % 8;
     float phase = k * 2 * Pi / 8;
+    c.Glow({r.x + 88.0f, r.y + 52.0f}, 90, Rgb(0x40f0d0, 0.35f), r, true);
     for (int x = r.x; x < r.x + r.w; ++x) {
       float u = float(x - r.x) / r.w;
       float env = std::sin(Pi * u);
-      float h = (18 + 22 * env) * (0.85f + 0.15f * std::sin(u * 12 + phase));
+      float h = (10 + 48 * env * env) * (0.85f + 0.15f * std::sin(u * 14 + phase));
       for (int y = r.y; y < r.y + r.h; ++y) {
         float v = float(r.y + r.h - y);
-        if (v > h) continue;
+        if (v > h + 1) continue;
         float t = v / h;
-        Color col = Mix(Rgb(0x1a8a8a), Rgb(0xc0fff4), t * t);
-        c.Blend(x, y, col, 0.55f + 0.4f * t);
+        Color col = Mix(Rgb(0x0e7a80), Rgb(0xd8fff8), t * t);
+        float edge = std::min(1.0f, h + 1 - v);
+        c.Blend(x, y, col, (0.7f + 0.3f * t) * edge);
       }
     }
-    for (int s = 0; s < 6; ++s) {
-      float x = r.x + 20 + std::fmod(s * 31.0f + k * 9, 140.0f);
-      float y = r.y + 16 + (s % 3) * 6 + std::sin(phase + s) * 3;
-      c.Fill(CircleShape({x, y}, 2.2f), Rgb(0xffffff, 0.9f), r);
+    // Foam along the crest.
+    for (int s = 0; s < 9; ++s) {
+      float u = std::fmod(s / 9.0f + k / 16.0f, 1.0f);
+      float env = std::sin(Pi * u);
+      float h = 10 + 48 * env * env;
+      Vec p = {r.x + u * r.w, r.y + r.h - h + 2};
+      c.Fill(CircleShape(p, 2.5f + 2 * env), Rgb(0xffffff, 0.9f), r);
     }
   }
   return c;
 }
 
 Canvas MakeDreamSword(const ImageEntry& e) {
+  // A giant sword of light that falls across two columns and three rows:
+  // it appears high, cuts down and leaves a fading arc.
   Canvas c = NewSheet(e);
   for (int i = 0; i < 4; ++i) {
     Rect r = CellRect(e, i);
-    float f = i == 3 ? 0.5f : 1.0f;
-    float ang = -0.9f + 0.6f * i;  // the giant blade swings down across the cells
-    Vec hilt = {r.x + 24.0f, r.y + 170.0f};
-    Vec dir = Rotate({0, -1}, ang + 0.8f);
+    float f = i == 3 ? 0.45f : 1.0f;
+    const float angles[4] = {-0.35f, 0.45f, 1.05f, 1.15f};
+    float ang = angles[i];
+    Vec pivot = {r.x + 20.0f, r.y + 22.0f};
+    Vec dir = Rotate({1, 0}, ang);
     Vec n = {-dir.y, dir.x};
-    c.Glow(hilt + dir * 90, 100, WithAlpha(Rgb(0xd0a0ff), 0.4f * f), r, true);
-    Vec tip = hilt + dir * 200;
-    c.Draw(PolygonShape({hilt + n * 12 + dir * 16, tip - dir * 24 + n * 12, tip, tip - dir * 24 - n * 12, hilt - n * 12 + dir * 16}),
-           [&] {
-             Style s;
-             s.fill = WithAlpha(Rgb(0xe8d8ff), 0.85f * f), s.outline = WithAlpha(Rgb(0x8a50e0), f), s.outlineWidth = 2.5f;
-             s.highlight = 1.3f;
-             return s;
-           }(),
-           r);
-    c.Line(hilt + dir * 20, tip - dir * 26, 3, WithAlpha(Rgb(0xffffff), f), r);
-    if (i >= 1) SlashArc(c, hilt, 150, 16, ang + 0.2f, ang + 1.4f, Rgb(0xc090ff), 0.7f * f, r);
+    if (i >= 1) {
+      // The cut: a broad crescent swept from the top.
+      SlashArc(c, pivot, 150, 30, 1.2f, Pi / 2 + ang, Rgb(0xc090ff), 0.75f * f, r);
+      SlashArc(c, pivot, 118, 14, 1.35f, Pi / 2 + ang - 0.05f, Rgb(0xf0d8ff), 0.7f * f, r);
+    }
+    c.Glow(pivot + dir * 95, 90, WithAlpha(Rgb(0xb080ff), 0.45f * f), r, true);
+    Vec guard = pivot + dir * 26, tip = pivot + dir * 196;
+    Style blade;
+    blade.fill = WithAlpha(Rgb(0xf0e4ff), 0.95f * f), blade.outline = WithAlpha(Rgb(0x7a40d0), f), blade.outlineWidth = 2.5f;
+    blade.highlight = 1.3f, blade.shadow = 0.85f;
+    c.Draw(PolygonShape({guard + n * 13, tip - dir * 30 + n * 11, tip, tip - dir * 30 - n * 11, guard - n * 13}), blade, r);
+    c.Line(guard + dir * 6, tip - dir * 34, 3, WithAlpha(Rgb(0xffffff), f), r);
+    c.Draw(CapsuleShape(guard + n * 20, guard - n * 20, 4, 4), Shaded(WithAlpha(Rgb(0xf0c040), f)), r);
+    c.Draw(CapsuleShape(pivot - dir * 4, guard, 4, 4), Shaded(WithAlpha(Rgb(0x6a3aa0), f)), r);
+    c.Glow(guard, 16, WithAlpha(Rgb(0xffe0ff), f), r, true);
   }
   return c;
 }

@@ -201,6 +201,60 @@ void BattleScene(Screen& s, int stage, const FighterView (&f)[2], int panelKinds
   }
 }
 
+// One special of one fighter: the sprite cell and what it sends out, at the
+// positions the battle uses for a player 1 on column 2, row 2.
+struct SpecialShot {
+  int character, cell;
+  struct Obj {
+    const char* name;
+    int cell, x, y;  // absolute screen position
+    bool centred;
+  } objs[3];
+  int fighterDx;  // where the fighter stands now, relative to its start x
+};
+
+const SpecialShot Specials[] = {
+    {0, 26, {{"BombImages", 0, 110 + 130 + 45, 150 + 55 - 40, true}}, 0},
+    {0, 33, {{"LongSwordImages", 1, 110 + 110, 150 + 70, false}}, 0},
+    {1, 25, {{"SmashImages", 0, 110 + 30 - 30, 150 + 9, false}}, 0},
+    {1, 32, {{"BlockImages", 9, 224 + 8, 240 - 53, false}}, 0},
+    {2, 23, {{"KogarashiImages", 0, 333, 62 + 27, false}, {"KogarashiImages", 1, 333, 124 + 27, false}, {"KogarashiImages", 0, 333, 186 + 27, false}}, 0},
+    {2, 31, {{"BambooSpearImage", 0, 512, 188, false}, {"BambooSpearImage", 0, 512, 249, false}, {"BambooSpearImage", 0, 512, 309, false}}, 0},
+    {3, 23, {{"MagnumImage", 0, 320, 180, false}, {"MagnumImage", 0, 320, 240, false}, {"MagnumImage", 0, 320, 300, false}}, 0},
+    {3, 35, {{"ExplosionImages", 4, 96 * 4 - 61, 59 * 2 + 92, false}}, 0},
+    {4, 24, {{"Missile1Images", 0, 110 + 18 + 60, 150 + 33, false}, {"Missile1Images", 0, 110 + 18 + 60, 150 + 153, false}}, 0},
+    {4, 33, {{"Missile2Images", 0, 416 - 575 + 30 * 15, 240 - 580 + 30 * 15, false}}, 0},
+    {5, 26, {{"HitAreaImage", 0, 320, 240, false}}, 0},
+    {5, 36, {{"ExplosionImages", 5, 96 * 6 - 61, 59 * 2 + 92, false}}, 0},
+    {6, 25, {{"WaveImages", 2, 110 + 122, 150 + 59, false}}, 0},
+    {6, 35, {{"WideSwordImages", 1, 110 + 192 + 97, 150 + 34, false}}, 192},
+    {7, 35, {{"RitasizeImages", 2, 120, 304, false}}, 0},
+    {7, 23, {{"DreamSwordImages", 1, 62 + 150, 70 + 120, false}}, 0},
+    {8, 25, {{"WideSwordImages", 1, 62 + 260, 70 + 100, false}}, 0},
+    {8, 35, {{"HitAreaImage", 0, 320, 240, false}}, 100},
+    {9, 27, {{"HitAreaImage", 0, 416, 240, false}}, 192},
+    {9, 33, {{"WideSwordImages", 1, 110 + 96 * 4 - 11, 150 + 34, false}}, 96 * 4},
+    {10, 25, {{"SpecialChargeShotImages", 1, 110 + 137, 240 - 45, false}}, 0},
+    {10, 34, {{"ShurikenImages", 2, 420, 240 - 30, false}}, 0},
+};
+
+void SpecialScene(Screen& s, const SpecialShot& sp) {
+  StageBackground(s, 0, 130, 3, 200);
+  for (int row = 1; row <= 3; ++row) {
+    for (int col = 1; col <= 6; ++col) s.Draw("PanelImages", col >= 4 ? 1 : 0, 96 * col - 64, 60 * row + 120);
+  }
+  bool large = sp.character == 7 || sp.character == 8;
+  char name[40];
+  std::snprintf(name, sizeof name, "CharacterSheets[%d][0]", sp.character);
+  s.Draw("ShadowImage", 0, 128, 240);
+  s.Draw(name, sp.cell, (large ? 62 : 110) + sp.fighterDx, large ? 70 : 150);
+  s.Draw("CharacterSheets[0][1]", 1, 350 + 96, 150, true);
+  for (const auto& o : sp.objs) {
+    if (!o.name) continue;
+    s.Draw(o.name, o.cell, o.x, o.y);
+  }
+}
+
 bool Save(Screen& s, const std::string& out, const char* name) {
   std::string path = out + "/" + name;
   bool ok = WritePng(path, s.Picture());
@@ -314,6 +368,22 @@ int RunPreview(const std::string& assetsDir, const std::string& out) {
     BattleScene(c, 4, f, kinds, false);
     c.Draw("BattleEndImage", 0, 100, 175);
     Save(c, out, "battle_end.png");
+  }
+  {  // Specials, two per fighter, shown at half size six to a sheet.
+    int count = int(sizeof(Specials) / sizeof(Specials[0]));
+    for (int sheet = 0; sheet * 6 < count; ++sheet) {
+      Canvas board(640, 720);
+      for (int k = 0; k < 6 && sheet * 6 + k < count; ++k) {
+        Screen one(assets);
+        SpecialScene(one, Specials[sheet * 6 + k]);
+        board.PasteScaled(one.Picture(), {(k % 2) * 320, (k / 2) * 240, 320, 240}, board.All());
+      }
+      char name[32];
+      std::snprintf(name, sizeof name, "specials%d.png", sheet);
+      std::string path = out + "/" + name;
+      WritePng(path, board);
+      std::printf("preview: %s\n", path.c_str());
+    }
   }
   for (int who = 0; who < 2; ++who) {  // Result.
     Screen s(assets);

@@ -145,8 +145,12 @@ Canvas MakeTitleLogo(const ImageEntry&) {
   c.Paste(right, 420, 188, all, true);
   // Title.
   c.Fill(PolygonShape({{40, 96}, {620, 84}, {600, 196}, {20, 208}}), Rgb(0x0a0c1a, 0.55f), all);
-  DrawText(c, "KORVANDELIS", 316, 96, TextStyle{72, Rgb(0xffffff), Rgb(0xffb040), Ink, 5, true, {5, 5}}, all, Align::Centre);
-  DrawText(c, "+", 588, 84, TextStyle{64, Rgb(0xff6060), Rgb(0xd02030), Ink, 4, true, {4, 4}}, all, Align::Centre);
+  TextStyle title{72, Rgb(0xffffff), Rgb(0xffb040), Ink, 5, true, {5, 5}};
+  TextStyle plus{64, Rgb(0xff7070), Rgb(0xd02030), Ink, 4, true, {4, 4}};
+  int w = TextWidth("KORVANDELIS", title), pw = TextWidth("+", plus);
+  float x0 = 320 - (w + pw - 6) / 2.0f;
+  DrawText(c, "KORVANDELIS", x0, 96, title, all);
+  DrawText(c, "+", x0 + w - 6, 84, plus, all);
   DrawText(c, "パネルバトル", 320, 180, TextStyle{22, Rgb(0xe0ecff), Rgb(0x90b0ff), Ink, 2, true}, all, Align::Centre);
   return c;
 }

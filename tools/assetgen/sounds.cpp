@@ -1,6 +1,7 @@
 // Sound effects, synthesised from a few oscillators, noise, envelopes and
 // simple filters. Every effect is short, starts at once and ends in silence,
 // and each has its own character so players tell them apart by ear.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -73,6 +74,9 @@ Buffer Finish(Buffer b, float peak = 0.8f) {
   if (m > 0) {
     for (float& v : b) v *= peak / m;
   }
+  // The last few milliseconds fade to silence so no effect ends in a click.
+  size_t fade = std::min(b.size(), size_t(0.006f * Rate));
+  for (size_t i = 0; i < fade; ++i) b[b.size() - 1 - i] *= float(i) / fade;
   return b;
 }
 

@@ -92,18 +92,22 @@ Canvas MakeStageNormal1(const ImageEntry&) {
 }
 
 Canvas MakeStageLight(const ImageEntry&) {
+  // A bright sky of gold and blue, sun rays from above, clouds below.
   Canvas c(640, 480);
   Vec sun = {320, -40};
   for (int y = 0; y < 480; ++y) {
     for (int x = 0; x < 640; ++x) {
       float t = y / 480.0f;
-      Color col = Mix(Rgb(0xfff6d8), Rgb(0xc8e0f8), t);
+      Color col = t < 0.5f ? Mix(Rgb(0xffe49a), Rgb(0xfff4dc), t * 2) : Mix(Rgb(0xfff4dc), Rgb(0x8cc4f0), (t - 0.5f) * 2);
       Vec d = Vec{x + 0.5f, y + 0.5f} - sun;
       float ang = std::atan2(d.x, d.y);
       float ray = 0.5f + 0.5f * std::sin(ang * 18);
-      col = Mix(col, Rgb(0xffffff), ray * ray * 0.35f * (1 - t));
+      col = Mix(col, Rgb(0xffffff), ray * ray * 0.45f * (1 - t));
       float cloud = Fbm(x, y * 2.0f, 640, 960, 64, 31);
-      if (y > 300) col = Mix(col, Rgb(0xffffff), std::clamp((cloud - 0.45f) * 3, 0.0f, 1.0f) * (y - 300) / 180.0f);
+      if (y > 280) {
+        float k = std::clamp((cloud - 0.42f) * 3, 0.0f, 1.0f) * std::min(1.0f, (y - 280) / 120.0f);
+        col = Mix(col, Mix(Rgb(0xffffff), Rgb(0xd8e8f8), std::clamp((cloud - 0.5f) * 4, 0.0f, 1.0f)), k);
+      }
       Pixel(c, x, y, col);
     }
   }
