@@ -5,10 +5,16 @@
 #include "app/catalogue.h"
 #include "app/shell_state.h"
 #include "battle/state/battle_state.h"
+#include "input/virtual_controller.h"
+#include "support/fixture_assets.h"
 #include "support/game_fixture.h"
 #include "support/screens_driving.h"
 
-using namespace fixture;
+using fixture::GameTest;
+using fixture::Keys;
+using fixture::Pass;
+using fixture::Passes;
+using fixture::RunUntil;
 using namespace screens_test;
 using platform::Call;
 
@@ -17,9 +23,18 @@ namespace {
 class ResultScreen : public GameTest {
  protected:
   // Opens the result screen after a battle with these control types, with
-  // the fade over so that it takes input at once.
+  // the fade over so that it takes input at once. Table cases reopen it in
+  // the same game instead of starting the program again.
   void Open(int p1Type, int p2Type, int p1Won = 1, int p2Won = 0) {
-    ASSERT_GT(RunUntil(100, [] { return Shell.CurrentScene == SceneTitle && Shell.FadeAlpha == 0; }), 0);
+    if (Shell.CurrentScene == SceneBoot) {
+      ASSERT_GT(RunUntil(100, [] { return Shell.CurrentScene == SceneTitle && Shell.FadeAlpha == 0; }), 0);
+    }
+    for (int device = 0; device <= 2; ++device) platform::SetScriptedInput(device, 0);
+    Pass();  // every device reads up, so the next press is a new one
+    Shell.FadeOutRequest = 0;
+    Shell.FadeAlpha = 0;
+    Shell.MenuButtons = 0;
+    for (Fighter* f : {&Battle.P1, &Battle.P2}) ClearVirtualController(*f);
     Battle.P1.controlType = Battle.P1.activeControlType = p1Type;
     Battle.P2.controlType = Battle.P2.activeControlType = p2Type;
     Battle.P1.won = p1Won;
@@ -53,8 +68,6 @@ TEST_F(ResultScreen, ShowsTheWinnerOrTheDraw) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "won " << c.p1Won << ", " << c.p2Won);
-    StopGame();
-    StartGame(FullAssetRoot());
     Battle.P1.character = Kaguya;
     Battle.P2.character = Gears;
     Open(Keyboard, Cpu, c.p1Won, c.p2Won);
@@ -114,8 +127,6 @@ TEST_F(ResultScreen, ConfirmPlaysItsSoundAndFadesToTheChosenScene) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "entry " << c.cursor);
-    StopGame();
-    StartGame(FullAssetRoot());
     Open(Keyboard, Cpu);
     Battle.pauseCursor = c.cursor;
     platform::ClearRecording();
@@ -158,8 +169,6 @@ TEST_F(ResultScreen, WhoMayDriveTheMenu) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    StopGame();
-    StartGame(FullAssetRoot());
     Open(c.p1Type, c.p2Type);
     if (c.p1Type == Confused) Battle.P1.controlType = Keyboard;  // still confused when the battle ended
     if (c.down) {
@@ -176,10 +185,10 @@ TEST_F(ResultScreen, TwoHumansShareTheCursorPlayerOneFirst) {
   // Both press in the same pass: player 1 goes up (0 to 2), then player 2
   // goes down (2 to 0).
   Keys(KeyUp);
-  Pad(1, KeyDown);
+  fixture::Pad(1, KeyDown);
   Pass();
   Keys(0);
-  Pad(1, 0);
+  fixture::Pad(1, 0);
   platform::ClearRecording();
   Pass();
   EXPECT_EQ(Battle.pauseCursor, 0);

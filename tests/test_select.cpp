@@ -10,10 +10,18 @@
 #include "app/shell_state.h"
 #include "battle/state/battle_state.h"
 #include "screens/select_state.h"
+#include "support/fixture_assets.h"
 #include "support/game_fixture.h"
 #include "support/screens_driving.h"
 
-using namespace fixture;
+using fixture::FullAssetRoot;
+using fixture::GameTest;
+using fixture::Keys;
+using fixture::Pass;
+using fixture::Passes;
+using fixture::RunUntil;
+using fixture::StartGame;
+using fixture::StopGame;
 using namespace screens_test;
 using platform::Call;
 
@@ -121,7 +129,7 @@ TEST_F(SelectScreen, TwoKeyboardPlayersAreRefused) {
   // Pressed again while the refusal still sounds: not restarted.
   Tap(KeyboardDevice, KeySpace);
   EXPECT_EQ(Plays(Assets.NgSound), 1) << "NgSound restarted while playing";
-  Passes(FixtureSoundFrames + 2);
+  Passes(fixture::FixtureSoundFrames + 2);
   Tap(KeyboardDevice, KeySpace);
   EXPECT_EQ(Plays(Assets.NgSound), 2) << "NgSound not played again once it had ended";
   EXPECT_EQ(Select.SelectStep, 1);
@@ -484,6 +492,7 @@ TEST_F(SelectScreen, RandomStagesAndTheRematchAfterThem) {
       Shell.FadeOutRequest = 1;
       ASSERT_GT(RunUntil(40, [] { return Shell.CurrentScene == SceneResult && Shell.FadeAlpha == 0; }), 0);
       ASSERT_EQ(Battle.pauseCursor, 0);
+      Pass();  // the first menu read there forgets the Space of the last confirm
       Tap(KeyboardDevice, KeySpace);
       ASSERT_GT(RunUntil(20, [] { return Shell.CurrentScene == SceneBattle; }), 0);
       EXPECT_EQ(Battle.StageChoice, stage);

@@ -12,10 +12,18 @@
 #include "app/shell_state.h"
 #include "battle/state/battle_state.h"
 #include "screens/select_state.h"
+#include "support/fixture_assets.h"
 #include "support/game_fixture.h"
 #include "support/screens_driving.h"
 
-using namespace fixture;
+using fixture::FullAssetRoot;
+using fixture::GameTest;
+using fixture::Keys;
+using fixture::Pass;
+using fixture::Passes;
+using fixture::RunUntil;
+using fixture::StartGame;
+using fixture::StopGame;
 using namespace screens_test;
 using platform::Call;
 

@@ -23,12 +23,18 @@ void TapKeys(std::initializer_list<int> keys) {
 }
 
 bool WaitForSelectInput() {
-  return RunUntil(200, [] {
+  const int passes = RunUntil(200, [] {
            if (Shell.CurrentScene != SceneSelect || Shell.FadeAlpha > 0) return false;
            const int step = Select.SelectStep;
            const int alpha = Select.SelectOverlayAlpha;
            return ((step == 0 || step == 1 || step == 3) && alpha == 255) || (step == 2 && alpha == 0);
-         }) > 0;
+         });
+  if (passes < 0) return false;
+  // One pass in which the screen reads the menu input with nothing pressed,
+  // as a player's first frame there would: a key still down from an earlier
+  // scene then no longer hides the next press.
+  Pass();
+  return true;
 }
 
 void OpenSelect() {

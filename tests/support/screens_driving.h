@@ -34,7 +34,8 @@ void TapKeys(std::initializer_list<int> keys);
 void OpenSelect();
 
 // Runs until the selection screen takes input on its current step (the
-// overlay has arrived and the screen is not fading). False if it never does.
+// overlay has arrived and the screen is not fading), then one pass more in
+// which it reads the input with nothing pressed. False if it never does.
 bool WaitForSelectInput();
 
 // Chooses both control types from the first step (types 0 Keyboard, 1 Pad,
