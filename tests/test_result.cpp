@@ -185,10 +185,10 @@ TEST_F(ResultScreen, TwoHumansShareTheCursorPlayerOneFirst) {
   // Both press in the same pass: player 1 goes up (0 to 2), then player 2
   // goes down (2 to 0).
   Keys(KeyUp);
-  fixture::Pad(1, KeyDown);
+  fixture::PadInput(1, KeyDown);
   Pass();
   Keys(0);
-  fixture::Pad(1, 0);
+  fixture::PadInput(1, 0);
   platform::ClearRecording();
   Pass();
   EXPECT_EQ(Battle.pauseCursor, 0);
