@@ -289,6 +289,9 @@ void HitStep(Fighter& target, Fighter& attacker) {
   // Each check looks at the panel under the target as it is then: a charged
   // shot that pulls or pushes the target moves the later checks with it.
   auto under = [&t]() -> Panel& { return PanelAt(t.row, t.column); };
+  // A fighter in its invulnerability window is passed over altogether: the
+  // marks under it stay and may strike once the window closes.
+  if (t.invulnerableFrames != 0) return;
   if (!InGrid(t.row, t.column)) return;
 
   ShotMarkCheck(t, a, under());
