@@ -126,7 +126,12 @@ const char* AssetRoot();
 // folder of the executable. Returns "" when neither has them.
 const char* FindAssetRoot();
 
-// Random numbers.
+// Makes the next ProcessMessage report the window closed (-1), as if the
+// player had closed it; tools end a run of the game loop with it.
+void RequestClose();
+
+// Random numbers. Without a seed, DxLib_Init seeds from the clock in a window
+// and with 0 offscreen, so offscreen runs repeat exactly.
 void SeedRand(uint32_t seed);
 
 // Scripted input (offscreen mode): the bit set each device reports from now

@@ -1,0 +1,431 @@
+// Start-up and shut-down, the window, presenting frames and pacing the loop,
+// and the offscreen mode used by tests and tools.
+//
+// The game always draws into a 640 x 480 picture in memory (graphics.cpp).
+// ScreenFlip keeps a copy of the finished picture and, with a window, shows
+// it scaled to the window with its shape kept (black bars where the window's
+// shape differs), so the player may resize or maximise the window freely.
+//
+// Pacing: where the display syncs presents to its refresh (and refreshes at
+// about 60 Hz, the speed the game's frame counts are made for), presenting
+// waits for it; otherwise a timer holds the loop at a steady 60 frames per
+// second. Whether the sync really happens is measured, not trusted: virtual
+// displays often claim it and present at once.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/internal.h"
+#include "platform/platform.h"
+
+namespace platform::detail {
+namespace {
+
+constexpr int W = ScreenWidth;
+constexpr int H = ScreenHeight;
+constexpr int TimerRate = 60;
+constexpr int IconSize = 32;
+// Presents timed over this many frames (after a short warm-up) decide
+// whether the display's sync is real.
+constexpr int SyncWarmUp = 10;
+constexpr int SyncSample = 60;
+
+struct Pacing {
+  uint64_t frequency;
+  uint64_t period;      // timer period in counter ticks
+  uint64_t next;        // when the timer lets the next frame go
+  int32_t syncClaimed;  // the renderer says it waits for the refresh
+  int32_t syncTrusted;  // ...and measuring agreed so far
+  int32_t measured;     // presents measured
+  uint64_t sampleStart;
+  double expectedSeconds;  // refresh period of the display
+};
+
+struct WindowState {
+  int32_t offscreen;
+  int32_t started;
+  int32_t fullscreen;  // ChangeWindowMode(0)
+  int32_t iconId;
+  int32_t drawingDisabled;
+  int32_t closed;
+  int32_t flipCount;
+  char caption[256];
+  char assetRoot[1024];
+  char foundRoot[1024];
+  uint32_t presented[W * H];
+  SDL_Window* window;
+  SDL_Renderer* renderer;
+  SDL_Texture* texture;
+  int32_t nearestScaling;
+  Pacing pacing;
+};
+
+WindowState Win;
+
+const char* Caption() { return Win.caption[0] != '\0' ? Win.caption : "KORVANDELIS+"; }
+
+// The program's icon: a gold ring round a diamond split into the two
+// players' colours, drawn with 4 x 4 samples per pixel for soft edges.
+SDL_Surface* MakeIcon() {
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, IconSize, IconSize, 32,
+                                                     SDL_PIXELFORMAT_ARGB8888);
+  if (icon == nullptr) return nullptr;
+  const double c = IconSize / 2.0;
+  for (int y = 0; y < IconSize; ++y) {
+    uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<char*>(icon->pixels) + y * icon->pitch);
+    for (int x = 0; x < IconSize; ++x) {
+      double r = 0, g = 0, b = 0, a = 0;
+      for (int sy = 0; sy < 4; ++sy) {
+        for (int sx = 0; sx < 4; ++sx) {
+          const double px = x + (sx + 0.5) / 4 - c;
+          const double py = y + (sy + 0.5) / 4 - c;
+          const double d = std::sqrt(px * px + py * py);
+          double cr, cg, cb;
+          if (d > 15.5) continue;
+          if (d > 13.0) {  // gold ring
+            cr = 232, cg = 184, cb = 56;
+          } else if (std::fabs(px) + std::fabs(py) < 10.5) {  // the diamond
+            if (std::fabs(px) < 0.8) {
+              cr = 250, cg = 250, cb = 250;
+            } else if (px < 0) {
+              cr = 220, cg = 48, cb = 48;
+            } else {
+              cr = 48, cg = 96, cb = 228;
+            }
+          } else {  // night-blue field
+            cr = 24, cg = 32, cb = 72;
+          }
+          r += cr, g += cg, b += cb, a += 1;
+        }
+      }
+      if (a == 0) {
+        row[x] = 0;
+        continue;
+      }
+      const uint32_t alpha = static_cast<uint32_t>(std::lround(a / 16 * 255));
+      row[x] = (alpha << 24) | (static_cast<uint32_t>(r / a) << 16) |
+               (static_cast<uint32_t>(g / a) << 8) | static_cast<uint32_t>(b / a);
+    }
+  }
+  return icon;
+}
+
+void ApplyIcon() {
+  if (Win.window == nullptr || Win.iconId != 1) return;
+  SDL_Surface* icon = MakeIcon();
+  if (icon == nullptr) return;
+  SDL_SetWindowIcon(Win.window, icon);
+  SDL_FreeSurface(icon);
+}
+
+// Whole-number enlargements stay crisp; any other size is smoothed.
+void ChooseScaling() {
+  if (Win.renderer == nullptr || Win.texture == nullptr) return;
+  int ow = 0, oh = 0;
+  if (SDL_GetRendererOutputSize(Win.renderer, &ow, &oh) != 0) return;
+  const int scale = std::min(ow / W, oh / H);
+  const bool nearest = scale >= 1 && (ow == scale * W || oh == scale * H);
+  Win.nearestScaling = nearest ? 1 : 0;
+  SDL_SetTextureScaleMode(Win.texture, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+}
+
+void StartPacing() {
+  Pacing& p = Win.pacing;
+  p = Pacing{};
+  p.frequency = SDL_GetPerformanceFrequency();
+  p.period = p.frequency / TimerRate;
+  p.next = SDL_GetPerformanceCounter() + p.period;
+  SDL_RendererInfo info{};
+  if (Win.renderer != nullptr && SDL_GetRendererInfo(Win.renderer, &info) == 0)
+    p.syncClaimed = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  int refresh = 0;
+  SDL_DisplayMode mode{};
+  if (SDL_GetWindowDisplayMode(Win.window, &mode) == 0) refresh = mode.refresh_rate;
+  if (refresh == 0) refresh = 60;
+  p.expectedSeconds = 1.0 / refresh;
+  // The game counts time in frames; a display much faster or slower than
+  // 60 Hz would change its speed, so only a ~60 Hz sync paces it.
+  p.syncTrusted = p.syncClaimed && refresh >= 55 && refresh <= 65;
+}
+
+void WaitUntil(uint64_t target) {
+  const uint64_t frequency = Win.pacing.frequency;
+  for (;;) {
+    const uint64_t now = SDL_GetPerformanceCounter();
+    if (now >= target) return;
+    const uint64_t ms = (target - now) * 1000 / frequency;
+    if (ms >= 2)
+      SDL_Delay(static_cast<Uint32>(ms - 1));  // sleep most of it, spin the rest
+  }
+}
+
+void Pace() {
+  Pacing& p = Win.pacing;
+  const uint64_t now = SDL_GetPerformanceCounter();
+  if (p.syncTrusted) {
+    ++p.measured;
+    if (p.measured == SyncWarmUp) p.sampleStart = now;
+    if (p.measured == SyncWarmUp + SyncSample) {
+      const double seconds = static_cast<double>(now - p.sampleStart) / p.frequency / SyncSample;
+      if (seconds < p.expectedSeconds * 0.75) {  // presents do not wait: use the timer
+        p.syncTrusted = 0;
+        p.next = now + p.period;
+      }
+    }
+    return;
+  }
+  WaitUntil(p.next);
+  p.next += p.period;
+  const uint64_t after = SDL_GetPerformanceCounter();
+  if (after > p.next + p.period) p.next = after + p.period;  // fell far behind: start afresh
+}
+
+void Present() {
+  if (Win.renderer == nullptr || Win.texture == nullptr) return;
+  SDL_UpdateTexture(Win.texture, nullptr, Win.presented, W * 4);
+  SDL_SetRenderDrawColor(Win.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(Win.renderer);
+  SDL_RenderCopy(Win.renderer, Win.texture, nullptr, nullptr);
+  SDL_RenderPresent(Win.renderer);
+}
+
+bool IsDirectory(const char* path) {
+  struct stat st {};
+  return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool HasAssets(const char* folder) {
+  char path[1200];
+  for (const char* name : {"画像", "音楽"}) {
+    if (folder[0] == '\0')
+      CopyText(path, sizeof path, name);
+    else
+      SDL_snprintf(path, sizeof path, "%s/%s", folder, name);
+    if (IsDirectory(path)) return true;
+  }
+  return false;
+}
+
+void DestroyWindow() {
+  if (Win.texture != nullptr) SDL_DestroyTexture(Win.texture);
+  if (Win.renderer != nullptr) SDL_DestroyRenderer(Win.renderer);
+  if (Win.window != nullptr) SDL_DestroyWindow(Win.window);
+  Win.texture = nullptr;
+  Win.renderer = nullptr;
+  Win.window = nullptr;
+}
+
+bool OpenWindow() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  // Pads are optional: a machine without joystick support still plays.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK);
+  Uint32 flags = SDL_WINDOW_RESIZABLE;
+  if (Win.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  Win.window = SDL_CreateWindow(Caption(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, W, H,
+                                flags);
+  if (Win.window == nullptr) return false;
+  SDL_SetWindowMinimumSize(Win.window, W / 2, H / 2);
+  ApplyIcon();
+  Win.renderer = SDL_CreateRenderer(Win.window, -1,
+                                    SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (Win.renderer == nullptr) Win.renderer = SDL_CreateRenderer(Win.window, -1, 0);
+  if (Win.renderer == nullptr)
+    Win.renderer = SDL_CreateRenderer(Win.window, -1, SDL_RENDERER_SOFTWARE);
+  if (Win.renderer == nullptr) return false;
+  SDL_RenderSetLogicalSize(Win.renderer, W, H);  // keeps the shape, adds black bars
+  Win.texture = SDL_CreateTexture(Win.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                  SDL_TEXTUREACCESS_STREAMING, W, H);
+  if (Win.texture == nullptr) return false;
+  ChooseScaling();
+  StartPacing();
+  return true;
+}
+
+}  // namespace
+
+bool DrawingEnabled() { return Win.drawingDisabled == 0; }
+bool Started() { return Win.started != 0; }
+
+bool ResolvePath(const char* path, char* out, int size) {
+  int n;
+  if (Win.assetRoot[0] == '\0' || path[0] == '/')
+    n = SDL_snprintf(out, size, "%s", path);
+  else
+    n = SDL_snprintf(out, size, "%s/%s", Win.assetRoot, path);
+  return n >= 0 && n < size;
+}
+
+void CopyText(char* out, int size, const char* text) {
+  if (size <= 0) return;
+  if (text == nullptr) text = "";
+  int n = 0;
+  while (n < size - 1 && text[n] != '\0') ++n;
+  if (text[n] != '\0') {
+    // Cut: step back to the start of the character that did not fit whole.
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+  }
+  std::memcpy(out, text, static_cast<size_t>(n));
+  out[n] = '\0';
+}
+
+}  // namespace platform::detail
+
+using namespace platform;
+using namespace platform::detail;
+
+int ChangeWindowMode(int windowed) {
+  Win.fullscreen = windowed ? 0 : 1;
+  if (Win.window != nullptr)
+    SDL_SetWindowFullscreen(Win.window, windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  return 0;
+}
+
+int SetMainWindowText(const char* text) {
+  CopyText(Win.caption, sizeof Win.caption, text);
+  if (Win.window != nullptr) SDL_SetWindowTitle(Win.window, Caption());
+  return 0;
+}
+
+int SetOutApplicationLogValidFlag(int) { return 0; }  // no log is ever written
+
+int SetWindowIconID(int id) {
+  Win.iconId = id;
+  ApplyIcon();
+  return 0;
+}
+
+int DxLib_Init() {
+  if (Win.started) return 0;
+  Win.closed = 0;
+  Win.flipCount = 0;
+  if (!Win.offscreen) {
+    if (!OpenWindow()) {
+      DestroyWindow();
+      SDL_Quit();
+      return -1;
+    }
+  }
+  IMG_Init(IMG_INIT_PNG);
+  SoundInit(Win.offscreen != 0);
+  InputInit(Win.offscreen != 0);
+  RandStartUp(Win.offscreen != 0);
+  ClearDrawScreen();
+  std::fill(Win.presented, Win.presented + W * H, 0xFF000000u);
+  Win.started = 1;
+  return 0;
+}
+
+int DxLib_End() {
+  if (!Win.started) return 0;
+  TextShutdown();
+  GraphicsShutdown();
+  SoundShutdown();
+  InputShutdown();
+  DestroyWindow();
+  IMG_Quit();
+  if (!Win.offscreen) SDL_Quit();
+  Win.started = 0;
+  return 0;
+}
+
+int ProcessMessage() {
+  if (!Win.started) return -1;
+  if (Win.offscreen) return Win.closed ? -1 : 0;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT:
+        Win.closed = 1;
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) Win.closed = 1;
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ChooseScaling();
+        break;
+      default:
+        InputHandleEvent(event);
+        break;
+    }
+  }
+  return Win.closed ? -1 : 0;
+}
+
+int ScreenFlip() {
+  std::memcpy(Win.presented, Screen(), sizeof Win.presented);
+  ++Win.flipCount;
+  SoundFlip();
+  if (Win.started && !Win.offscreen) {
+    Present();
+    Pace();
+  }
+  return 0;
+}
+
+namespace platform {
+
+void UseOffscreen(bool offscreen) {
+  if (!Win.started) Win.offscreen = offscreen ? 1 : 0;
+}
+
+bool IsOffscreen() { return Win.offscreen != 0; }
+
+void SetDrawingEnabled(bool enabled) { Win.drawingDisabled = enabled ? 0 : 1; }
+
+void SetAssetRoot(const char* folder) { CopyText(Win.assetRoot, sizeof Win.assetRoot, folder); }
+
+const char* AssetRoot() { return Win.assetRoot; }
+
+const char* FindAssetRoot() {
+  Win.foundRoot[0] = '\0';
+  if (HasAssets("")) {
+    if (getcwd(Win.foundRoot, sizeof Win.foundRoot) == nullptr) Win.foundRoot[0] = '\0';
+    if (Win.foundRoot[0] == '\0') CopyText(Win.foundRoot, sizeof Win.foundRoot, ".");
+    return Win.foundRoot;
+  }
+  char* base = SDL_GetBasePath();
+  if (base != nullptr) {
+    CopyText(Win.foundRoot, sizeof Win.foundRoot, base);
+    SDL_free(base);
+    size_t n = std::strlen(Win.foundRoot);
+    while (n > 1 && Win.foundRoot[n - 1] == '/') Win.foundRoot[--n] = '\0';
+    if (HasAssets(Win.foundRoot)) return Win.foundRoot;
+  }
+  Win.foundRoot[0] = '\0';
+  return Win.foundRoot;
+}
+
+void RequestClose() { Win.closed = 1; }
+
+const uint32_t* PresentedPixels() { return Win.presented; }
+
+bool SavePresentedPng(const char* path) {
+  if (path == nullptr) return false;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(Win.presented, W, H, 32, W * 4,
+                                                            SDL_PIXELFORMAT_ARGB8888);
+  if (surface == nullptr) return false;
+  const bool ok = IMG_SavePNG(surface, path) == 0;
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
+int FlipCount() { return Win.flipCount; }
+
+void ResetForTests() {
+  GraphicsReset();
+  TextReset();
+  SoundReset();
+  InputReset();
+  RandReset();
+  RecordingReset();
+  Win.drawingDisabled = 0;
+  Win.closed = 0;
+  Win.flipCount = 0;
+  ClearDrawScreen();
+  std::fill(Win.presented, Win.presented + W * H, 0xFF000000u);
+}
+
+}  // namespace platform

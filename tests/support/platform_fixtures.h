@@ -1,0 +1,44 @@
+// Helpers for the platform tests: a scratch folder with small PNG and WAV
+// files made on the spot, and a fixture that starts the offscreen platform
+// fresh for every case.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace fixtures {
+
+// A folder of its own for this test run, created on first use.
+const std::string& ScratchDir();
+
+// Writes a w x h PNG into the scratch folder; pixel(x, y) gives ARGB.
+// Returns the file name (relative to the scratch folder).
+std::string WritePng(const std::string& name, int w, int h,
+                     const std::function<uint32_t(int, int)>& pixel);
+
+// Writes a 16-bit PCM WAV of the given number of sample frames (silence).
+std::string WriteWav(const std::string& name, int sampleFrames, int frequency, int channels);
+
+// Writes arbitrary bytes (for files that are not what their name says).
+std::string WriteFile(const std::string& name, const std::string& bytes);
+
+// The picture being drawn, at (x, y), without the alpha byte.
+uint32_t Pixel(int x, int y);
+
+// Offscreen platform, reset before each case, asset root on the scratch
+// folder (the previous root comes back afterwards).
+class OffscreenPlatform : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+ private:
+  std::string savedRoot_;
+};
+
+}  // namespace fixtures
