@@ -50,21 +50,28 @@ TEST_F(Darkening, StartTakesTheUserAndSwallowsTheOpponentsPress) {
 }
 
 TEST_F(Darkening, SixtyFramesOfDarkeningThenNinetyOfEffect) {
-  StartDarkening(p2, p1);
-  int darkening = 0, effect = 0, frames = 0;
-  while (Battle.timeStop != TimeStopNone && frames < 400) {
+  // Player 1's step ends the effect; player 2's step of the same frame
+  // already finds no darkening, player 1's only on the next frame.
+  for (int owner = 1; owner <= 2; ++owner) {
+    hitsfield::SetUp();
+    Fighter& user = owner == 1 ? p1 : p2;
+    StartDarkening(user, owner == 1 ? p2 : p1);
+    int darkening = 0, effect = 0, frames = 0;
+    while (Battle.timeStop != TimeStopNone && frames < 400) {
+      Frame();
+      ++frames;
+      if (Battle.timeStop == TimeStopDarkening) ++darkening;
+      if (Battle.timeStop == TimeStopEffect) ++effect;
+    }
+    SCOPED_TRACE(testing::Message() << "owner " << owner);
+    EXPECT_EQ(darkening, 60);
+    EXPECT_EQ(effect, 90);
+    EXPECT_EQ(Battle.timeStopFrames, 0);
+    EXPECT_EQ(user.timeStopOwner, owner == 1 ? 1 : 0);
     Frame();
-    ++frames;
-    if (Battle.timeStop == TimeStopDarkening) ++darkening;
-    if (Battle.timeStop == TimeStopEffect) ++effect;
+    EXPECT_EQ(user.timeStopOwner, 0);
+    EXPECT_EQ(Battle.timeStop, TimeStopNone);
   }
-  EXPECT_EQ(darkening, 60);
-  EXPECT_EQ(effect, 90);
-  EXPECT_EQ(Battle.timeStopFrames, 0);
-  EXPECT_EQ(p2.timeStopOwner, 1) << "the owner lets go on the next frame without darkening";
-  Frame();
-  EXPECT_EQ(p2.timeStopOwner, 0);
-  EXPECT_EQ(Battle.timeStop, TimeStopNone);
 }
 
 TEST_F(Darkening, EffectEndClearsEverySpecialMoveMark) {

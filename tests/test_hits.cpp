@@ -636,7 +636,8 @@ TEST_F(Hits, InvulnerableTargetIsSkippedAndItsMarksKept) {
 
   p2.invulnerableFrames = 0;
   HitStep(p2, p1);
-  EXPECT_EQ(p2.hp, 1000 - 1 - 60 - 300) << "the marks strike once the window closes";
+  // The shot and the blast have raised the combo to 2 by the special move.
+  EXPECT_EQ(p2.hp, 1000 - 1 - 60 - 304) << "the marks strike once the window closes";
 }
 
 TEST_F(Hits, TwoMissilesMeetingDestroyEachOther) {
@@ -732,7 +733,8 @@ TEST_F(Hits, BarrierTakesNoStaggerFromAnyMark) {
   Under(p2).specialMoveMark = 1;
   HitStep(p2, p1);
   EXPECT_EQ(p2.hp, 1000);
-  EXPECT_EQ(p2.barrierHp, 1000 - 40 - 80 - 60 - 300);
+  // Three hits before the special move: 300 + 2 x 3.
+  EXPECT_EQ(p2.barrierHp, 1000 - 40 - 80 - 60 - 306);
   EXPECT_EQ(p2.action, Stand);
   EXPECT_EQ(p2.invulnerableFrames, 0);
 }
