@@ -31,7 +31,8 @@ constexpr int H = ScreenHeight;
 
 // Graphic handles live in their own number range, apart from sounds.
 constexpr int GraphHandleBase = 0x10000;
-constexpr int MaxGraphs = 4096;
+// The catalogue takes about 1350 (every sheet cell is a graphic of its own).
+constexpr int MaxGraphs = 16384;
 constexpr int MaxPath = 192;
 constexpr int MaxImageSide = 0x7FFF;
 
@@ -193,26 +194,69 @@ GraphSlot* Slot(int handle) {
   return slot.loaded ? &slot : nullptr;
 }
 
-// Loads a PNG (or any image SDL_image reads) as ARGB8888.
+// Loads a PNG (or any image SDL_image reads). The common 32-bit and 24-bit
+// layouts are read as they are (ReadArgb); anything else (palettes,
+// transparent colours) is converted to ARGB8888 here.
 SDL_Surface* LoadSurface(const char* path) {
   char full[1024];
   if (path == nullptr || !ResolvePath(path, full, sizeof full)) return nullptr;
   SDL_Surface* loaded = IMG_Load(full);
   if (loaded == nullptr) return nullptr;
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(loaded);
-  if (argb == nullptr) return nullptr;
-  if (argb->w <= 0 || argb->h <= 0 || argb->w > MaxImageSide || argb->h > MaxImageSide) {
-    SDL_FreeSurface(argb);
+  const Uint32 format = loaded->format->format;
+  const bool direct = !SDL_HasColorKey(loaded) &&
+                      (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888 ||
+                       format == SDL_PIXELFORMAT_RGB24 || format == SDL_PIXELFORMAT_BGR24);
+  if (!direct) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    loaded = argb;
+    if (loaded == nullptr) return nullptr;
+  }
+  if (loaded->w <= 0 || loaded->h <= 0 || loaded->w > MaxImageSide || loaded->h > MaxImageSide) {
+    SDL_FreeSurface(loaded);
     return nullptr;
   }
-  return argb;
+  return loaded;
 }
 
-int AddGraph(const char* path, const uint32_t* argb, int w, int h, int pitch) {
+// One row of w pixels from (x, y) of a loaded surface, as ARGB8888.
+void ReadArgb(const SDL_Surface* s, int x, int y, int w, uint32_t* dst) {
+  const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+  switch (s->format->format) {
+    case SDL_PIXELFORMAT_ABGR8888: {  // bytes R, G, B, A
+      const auto* src = reinterpret_cast<const uint32_t*>(row) + x;
+      for (int i = 0; i < w; ++i) {
+        const uint32_t p = src[i];
+        dst[i] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+      }
+      break;
+    }
+    case SDL_PIXELFORMAT_RGB24:  // bytes R, G, B
+      for (int i = 0; i < w; ++i) {
+        const uint8_t* p = row + (x + i) * 3;
+        dst[i] = 0xFF000000u | (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
+      }
+      break;
+    case SDL_PIXELFORMAT_BGR24:  // bytes B, G, R
+      for (int i = 0; i < w; ++i) {
+        const uint8_t* p = row + (x + i) * 3;
+        dst[i] = 0xFF000000u | (uint32_t{p[2]} << 16) | (uint32_t{p[1]} << 8) | p[0];
+      }
+      break;
+    default:  // ARGB8888
+      std::memcpy(dst, reinterpret_cast<const uint32_t*>(row) + x, static_cast<size_t>(w) * 4);
+      break;
+  }
+}
+
+// A new graphic from the w x h part at (x, y) of a loaded surface.
+int AddGraph(const char* path, const SDL_Surface* surface, int x, int y, int w, int h) {
   if (G.slotCount >= MaxGraphs) return -1;
   GraphSlot& slot = G.slots[G.slotCount];
-  if (!MakeImage(slot.image, argb, w, h, pitch)) return -1;
+  const bool ok = MakeImageFrom(slot.image, w, h, [&](int row, uint32_t* dst) {
+    ReadArgb(surface, x, y + row, w, dst);
+  });
+  if (!ok) return -1;
   slot.loaded = 1;
   CopyText(slot.path, MaxPath, path);
   return GraphHandleBase + G.slotCount++;
@@ -270,29 +314,32 @@ void BlitTransformed(const Image& img, int cx, int cy, double scale, double angl
 
 }  // namespace
 
-bool MakeImage(Image& image, const uint32_t* argb, int w, int h, int pitch) {
+bool MakeImageFrom(Image& image, int w, int h, const RowReader& read) {
   image = Image{};
   if (w <= 0 || h <= 0 || w > MaxImageSide || h > MaxImageSide) return false;
+  auto* pixels = static_cast<uint32_t*>(std::malloc(static_cast<size_t>(w) * h * 4));
+  if (pixels == nullptr) return false;
   size_t spanCount = 0;
-  for (int y = 0; y < h; ++y)
-    ScanRow(argb + static_cast<size_t>(y) * pitch, w, [&](int, int, bool) { ++spanCount; });
-  const size_t pixelBytes = static_cast<size_t>(w) * h * sizeof(uint32_t);
-  const size_t rowBytes = static_cast<size_t>(h + 1) * sizeof(uint32_t);
-  const size_t spanBytes = spanCount * sizeof(Span);
-  void* block = std::malloc(pixelBytes + rowBytes + spanBytes + 1);
-  if (block == nullptr) return false;
-  image.block = block;
+  for (int y = 0; y < h; ++y) {
+    uint32_t* row = pixels + static_cast<size_t>(y) * w;
+    read(y, row);
+    ScanRow(row, w, [&](int, int, bool) { ++spanCount; });
+  }
+  void* spanBlock = std::malloc(static_cast<size_t>(h + 1) * 4 + spanCount * sizeof(Span));
+  if (spanBlock == nullptr) {
+    std::free(pixels);
+    return false;
+  }
   image.w = w;
   image.h = h;
-  image.pixels = static_cast<uint32_t*>(block);
-  image.rowSpans = reinterpret_cast<uint32_t*>(static_cast<char*>(block) + pixelBytes);
-  image.spans = reinterpret_cast<Span*>(static_cast<char*>(block) + pixelBytes + rowBytes);
+  image.pixels = pixels;
+  image.block = spanBlock;
+  image.rowSpans = static_cast<uint32_t*>(spanBlock);
+  image.spans = reinterpret_cast<Span*>(image.rowSpans + h + 1);
   uint32_t n = 0;
   for (int y = 0; y < h; ++y) {
-    const uint32_t* row = argb + static_cast<size_t>(y) * pitch;
-    std::memcpy(image.pixels + static_cast<size_t>(y) * w, row, static_cast<size_t>(w) * 4);
     image.rowSpans[y] = n;
-    ScanRow(row, w, [&](int x, int len, bool opaque) {
+    ScanRow(pixels + static_cast<size_t>(y) * w, w, [&](int x, int len, bool opaque) {
       image.spans[n++] = Span{static_cast<uint16_t>(x),
                               static_cast<uint16_t>(len | (opaque ? SpanOpaque : 0))};
     });
@@ -301,7 +348,14 @@ bool MakeImage(Image& image, const uint32_t* argb, int w, int h, int pitch) {
   return true;
 }
 
+bool MakeImage(Image& image, const uint32_t* argb, int w, int h, int pitch) {
+  return MakeImageFrom(image, w, h, [&](int y, uint32_t* row) {
+    std::memcpy(row, argb + static_cast<size_t>(y) * pitch, static_cast<size_t>(w) * 4);
+  });
+}
+
 void FreeImage(Image& image) {
+  std::free(image.pixels);
   std::free(image.block);
   image = Image{};
 }
@@ -517,8 +571,7 @@ int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int /*tr
 int LoadGraph(const char* path) {
   SDL_Surface* surface = LoadSurface(path);
   if (surface == nullptr) return -1;
-  const int handle = AddGraph(path, static_cast<const uint32_t*>(surface->pixels), surface->w,
-                              surface->h, surface->pitch / 4);
+  const int handle = AddGraph(path, surface, 0, 0, surface->w, surface->h);
   SDL_FreeSurface(surface);
   return handle;
 }
@@ -534,13 +587,11 @@ int LoadDivGraph(const char* path, int cells, int columns, int rows, int w, int 
     SDL_FreeSurface(surface);
     return -1;
   }
-  const uint32_t* pixels = static_cast<const uint32_t*>(surface->pixels);
-  const int pitch = surface->pitch / 4;
   const int first = G.slotCount;
   for (int i = 0; i < cells; ++i) {
     const int cx = (i % columns) * w;
     const int cy = (i / columns) * h;
-    const int handle = AddGraph(path, pixels + static_cast<size_t>(cy) * pitch + cx, w, h, pitch);
+    const int handle = AddGraph(path, surface, cx, cy, w, h);
     if (handle == -1) {  // out of memory: undo the cells made so far
       for (int k = first; k < G.slotCount; ++k) {
         FreeImage(G.slots[k].image);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/platform.h"
 
@@ -25,14 +26,17 @@ constexpr uint16_t SpanOpaque = 0x8000;
 
 struct Image {
   int32_t w, h;
-  uint32_t* pixels;    // ARGB8888, row-major, w * h
+  uint32_t* pixels;    // ARGB8888, row-major, w * h (its own allocation)
   uint32_t* rowSpans;  // h + 1 offsets into spans
   Span* spans;
-  void* block;         // the one allocation holding all three
+  void* block;         // the allocation holding rowSpans and spans
 };
 
-// Builds an image (pixels and stretches) from ARGB8888 pixels with the given
-// pitch in pixels. False when out of memory.
+// Builds an image (pixels and stretches); read(y, row) writes row y as w
+// ARGB8888 pixels. False when out of memory.
+using RowReader = std::function<void(int y, uint32_t* row)>;
+bool MakeImageFrom(Image& image, int w, int h, const RowReader& read);
+// The same from ARGB8888 pixels with the given pitch in pixels.
 bool MakeImage(Image& image, const uint32_t* argb, int w, int h, int pitch);
 void FreeImage(Image& image);
 

@@ -48,7 +48,9 @@ int SetDrawBlendMode(int mode, int value);
 
 // Rectangle; corners in any order, far edges exclusive.
 int DrawBox(int x1, int y1, int x2, int y2, int color, int filled);
-// Image with its top-left at (x, y), honouring the image's alpha.
+// Image with its top-left at (x, y), honouring the image's alpha. Images
+// always keep their alpha channel, whatever `transparent` says. Unknown
+// handles (0, -1) draw nothing and return -1.
 int DrawGraph(int x, int y, int handle, int transparent);
 // The same, mirrored left-right.
 int DrawTurnGraph(int x, int y, int handle, int transparent);
@@ -75,9 +77,12 @@ int LoadSoundMem(const char* path);
 // Play types for PlaySoundMem.
 constexpr int PlayBack = 1;  // once, without waiting
 constexpr int PlayLoop = 3;  // loop until stopped
+// Each sound plays up to 3 times at once; a fourth play cuts the oldest.
+// fromStart 1 starts a new play from the beginning; 0 leaves a sound that
+// is already playing alone.
 int PlaySoundMem(int handle, int playType, int fromStart = 1);
 int StopSoundMem(int handle);
-int CheckSoundMem(int handle);  // 1 while playing, else 0
+int CheckSoundMem(int handle);  // 1 while playing, else 0; -1 for an unknown handle
 int ChangeVolumeSoundMem(int volume, int handle);
 
 // Input types for GetJoypadInputState.
@@ -135,7 +140,8 @@ void RequestClose();
 void SeedRand(uint32_t seed);
 
 // Scripted input (offscreen mode): the bit set each device reports from now
-// on. device: 0 keyboard, 1 pad 1, 2 pad 2.
+// on. device: 0 keyboard, 1 pad 1, 2 pad 2. In a window the scripted bits
+// are added to the real devices' bits.
 void SetScriptedInput(int device, int bits);
 
 // The picture shown by the last ScreenFlip (ARGB8888, 640 x 480, row-major),

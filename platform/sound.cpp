@@ -19,7 +19,8 @@ namespace platform::detail {
 namespace {
 
 constexpr int SoundHandleBase = 0x20000;
-constexpr int MaxSounds = 128;
+constexpr int MaxSounds = 512;
+constexpr int ChannelChunk = 32 * 3;  // mixer channels are added this many at a time
 constexpr int PlaysPerSound = 3;
 constexpr int MaxPath = 192;
 constexpr int FramesPerSecond = 60;
@@ -42,6 +43,7 @@ struct SoundSlot {
 
 struct SoundState {
   int32_t device;  // 1 when the mixer is open
+  int32_t channels;  // mixer channels allocated
   int32_t audioSubsystem;
   uint32_t playClock;
   int32_t slotCount;
@@ -108,7 +110,7 @@ void SoundInit(bool offscreen) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   S.audioSubsystem = 1;
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) return;
-  Mix_AllocateChannels(MaxSounds * PlaysPerSound);
+  S.channels = Mix_AllocateChannels(ChannelChunk);
   S.device = 1;
 }
 
@@ -117,6 +119,7 @@ void SoundShutdown() {
   if (S.device) Mix_CloseAudio();
   if (S.audioSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   S.device = 0;
+  S.channels = 0;
   S.audioSubsystem = 0;
 }
 
@@ -144,6 +147,9 @@ int LoadSoundMem(const char* path) {
   SoundSlot& slot = S.slots[S.slotCount];
   slot = SoundSlot{};
   if (S.device) {
+    const int needed = (S.slotCount + 1) * PlaysPerSound;
+    if (needed > S.channels) S.channels = Mix_AllocateChannels(S.channels + ChannelChunk);
+    if (needed > S.channels) return -1;
     Mix_Chunk* chunk = Mix_LoadWAV(full);
     if (chunk == nullptr) return -1;
     int frequency = 0, channels = 0;

@@ -30,20 +30,26 @@ constexpr int W = ScreenWidth;
 constexpr int H = ScreenHeight;
 constexpr int TimerRate = 60;
 constexpr int IconSize = 32;
-// Presents timed over this many frames (after a short warm-up) decide
-// whether the display's sync is real.
-constexpr int SyncWarmUp = 10;
-constexpr int SyncSample = 60;
+// At start-up a few presents are timed (after some that may be buffered) to
+// see whether the display's sync is real; later every so many frames are
+// checked again.
+constexpr int SyncProbeSkip = 3;
+constexpr int SyncProbeTimed = 6;
+constexpr int SyncCheckFrames = 120;
+// Refresh rates close enough to 60 to pace the game by. Virtual displays
+// that fake a sync often run a little fast (62.5 Hz): they get the timer.
+constexpr double MinSyncRate = 55.0;
+constexpr double MaxSyncRate = 61.0;
 
 struct Pacing {
   uint64_t frequency;
   uint64_t period;      // timer period in counter ticks
   uint64_t next;        // when the timer lets the next frame go
   int32_t syncClaimed;  // the renderer says it waits for the refresh
-  int32_t syncTrusted;  // ...and measuring agreed so far
-  int32_t measured;     // presents measured
+  int32_t syncTrusted;  // ...and measuring agreed
+  int32_t measured;     // presents in the current check
   uint64_t sampleStart;
-  double expectedSeconds;  // refresh period of the display
+  double probeSeconds;  // time per present measured at start-up
 };
 
 struct WindowState {
@@ -134,23 +140,43 @@ void ChooseScaling() {
   SDL_SetTextureScaleMode(Win.texture, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
 
+// Presents a black frame a few times and times the last of them. With a
+// real sync each present waits for the next refresh.
+double ProbePresentSeconds() {
+  SDL_SetRenderDrawColor(Win.renderer, 0, 0, 0, 255);
+  uint64_t start = 0;
+  for (int i = 0; i < SyncProbeSkip + SyncProbeTimed; ++i) {
+    if (i == SyncProbeSkip) start = SDL_GetPerformanceCounter();
+    SDL_RenderClear(Win.renderer);
+    SDL_RenderPresent(Win.renderer);
+  }
+  const uint64_t ticks = SDL_GetPerformanceCounter() - start;
+  return static_cast<double>(ticks) / SDL_GetPerformanceFrequency() / SyncProbeTimed;
+}
+
+// The game counts time in frames, so only a sync at about 60 Hz may pace it;
+// a faster or slower display (or one whose sync does not really wait) gets
+// the timer.
+bool SyncNear60(double secondsPerFrame) {
+  return secondsPerFrame >= 1.0 / MaxSyncRate && secondsPerFrame <= 1.0 / MinSyncRate;
+}
+
 void StartPacing() {
   Pacing& p = Win.pacing;
   p = Pacing{};
   p.frequency = SDL_GetPerformanceFrequency();
   p.period = p.frequency / TimerRate;
-  p.next = SDL_GetPerformanceCounter() + p.period;
   SDL_RendererInfo info{};
   if (Win.renderer != nullptr && SDL_GetRendererInfo(Win.renderer, &info) == 0)
     p.syncClaimed = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  int refresh = 0;
-  SDL_DisplayMode mode{};
-  if (SDL_GetWindowDisplayMode(Win.window, &mode) == 0) refresh = mode.refresh_rate;
-  if (refresh == 0) refresh = 60;
-  p.expectedSeconds = 1.0 / refresh;
-  // The game counts time in frames; a display much faster or slower than
-  // 60 Hz would change its speed, so only a ~60 Hz sync paces it.
-  p.syncTrusted = p.syncClaimed && refresh >= 55 && refresh <= 65;
+  if (p.syncClaimed) {
+    p.probeSeconds = ProbePresentSeconds();
+    p.syncTrusted = SyncNear60(p.probeSeconds);
+    // Under the timer, presents must not also wait for a refresh of their
+    // own, or the two would add up to every other refresh.
+    if (!p.syncTrusted) SDL_RenderSetVSync(Win.renderer, 0);
+  }
+  p.next = SDL_GetPerformanceCounter() + p.period;
 }
 
 void WaitUntil(uint64_t target) {
@@ -159,30 +185,39 @@ void WaitUntil(uint64_t target) {
     const uint64_t now = SDL_GetPerformanceCounter();
     if (now >= target) return;
     const uint64_t ms = (target - now) * 1000 / frequency;
-    if (ms >= 2)
-      SDL_Delay(static_cast<Uint32>(ms - 1));  // sleep most of it, spin the rest
+    if (ms >= 2) SDL_Delay(static_cast<Uint32>(ms - 1));  // sleep most of it, spin the rest
   }
 }
 
 void Pace() {
   Pacing& p = Win.pacing;
-  const uint64_t now = SDL_GetPerformanceCounter();
   if (p.syncTrusted) {
-    ++p.measured;
-    if (p.measured == SyncWarmUp) p.sampleStart = now;
-    if (p.measured == SyncWarmUp + SyncSample) {
-      const double seconds = static_cast<double>(now - p.sampleStart) / p.frequency / SyncSample;
-      if (seconds < p.expectedSeconds * 0.75) {  // presents do not wait: use the timer
+    // Keep checking: a display whose sync stops waiting (a compositor
+    // change, a window moved to another screen) falls back to the timer.
+    const uint64_t now = SDL_GetPerformanceCounter();
+    if (p.measured == 0) p.sampleStart = now;
+    if (++p.measured > SyncCheckFrames) {
+      const double seconds =
+          static_cast<double>(now - p.sampleStart) / p.frequency / SyncCheckFrames;
+      p.measured = 0;
+      if (seconds < 1.0 / MaxSyncRate) {  // slow frames are the game's own; too fast is not
         p.syncTrusted = 0;
+        SDL_RenderSetVSync(Win.renderer, 0);
         p.next = now + p.period;
       }
     }
     return;
   }
   WaitUntil(p.next);
-  p.next += p.period;
   const uint64_t after = SDL_GetPerformanceCounter();
-  if (after > p.next + p.period) p.next = after + p.period;  // fell far behind: start afresh
+  // A little lateness (a sleep that overslept) is made up in the next frame,
+  // so the rate stays 60; a frame late by a whole period or more (a slow
+  // pass, the loading pass) restarts the timer from now instead, so the
+  // frames after it are not hurried.
+  if (after > p.next + p.period)
+    p.next = after + p.period;
+  else
+    p.next += p.period;
 }
 
 void Present() {

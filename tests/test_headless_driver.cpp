@@ -134,7 +134,8 @@ TEST(DriverRun, SameSeedAndScriptGiveTheSameDumpAndAScreenshot) {
     SDL_FreeSurface(s);
   }
   EXPECT_FALSE(dumps[0].empty());
-  EXPECT_EQ(dumps[0], dumps[1]);
+  // Compared whole but not printed: a dump is thousands of fields.
+  EXPECT_TRUE(dumps[0] == dumps[1]) << "two runs with the same seed and script differ";
   EXPECT_NE(dumps[0].find("\"CurrentScene\":2"), std::string::npos)
       << "the title confirm at pass 14 leads to the selection screen by pass 30";
   const std::string log = ReadFile(dir / "sounds.log");

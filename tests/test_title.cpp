@@ -6,6 +6,7 @@
 
 #include "app/catalogue.h"
 #include "app/shell_state.h"
+#include "support/fixture_assets.h"
 #include "support/game_fixture.h"
 
 using namespace fixture;
@@ -62,7 +63,7 @@ TEST_F(Title, ConfirmKeysStartTheFadeOutOnce) {
     StartGame(fixture::FullAssetRoot());
     Passes(20);
     platform::ClearRecording();
-    Pad(c.device, c.bits);
+    PadInput(c.device, c.bits);
     Pass();  // the key goes down; the title reads the menu input in this pass
     EXPECT_EQ(Shell.FadeOutRequest, c.confirms ? 1 : 0) << c.name;
     EXPECT_EQ(CountCalls(Call::PlaySoundMem, Assets.DecideSound), c.confirms ? 1 : 0) << c.name;

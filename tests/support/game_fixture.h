@@ -33,7 +33,7 @@ int RunUntil(int maxPasses, Pred pred) {
 
 // Scripted input from the next pass on.
 inline void Keys(int bits) { platform::SetScriptedInput(0, bits); }
-inline void Pad(int pad, int bits) { platform::SetScriptedInput(pad, bits); }
+inline void PadInput(int pad, int bits) { platform::SetScriptedInput(pad, bits); }
 
 // Counts recorded calls of one kind (with a given handle, or any when -1).
 int CountCalls(platform::Call call, int handle = -1);

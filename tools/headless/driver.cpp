@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/catalogue.h"
 #include "app/game_state.h"
 #include "app/main_loop.h"
 #include "app/shell_state.h"
@@ -245,6 +246,10 @@ bool ParseArguments(int argc, char** argv, Options* options, std::string* error)
 }
 
 int Run(const Options& options) {
+  // Every run starts from program start, also when a test runs several.
+  platform::ResetForTests();
+  ResetGameState();
+  Assets = AssetHandles{};
   platform::UseOffscreen(true);
   platform::SeedRand(options.seed);
   if (options.assetsGiven) {

@@ -1,0 +1,190 @@
+// The generated asset set: every file of the catalogue exists in the build
+// folder, every picture is a PNG whose size allows its cut, and every sound
+// is a valid 16-bit PCM WAV.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/catalogue.h"
+#include "platform/platform.h"
+#include "support/platform_fixtures.h"
+
+namespace {
+
+std::string InBuild(const char* relative) { return std::string(KORVANDELIS_BUILD_DIR) + "/" + relative; }
+
+std::vector<uint8_t> ReadFile(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return bytes;
+  uint8_t buf[65536];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
+  std::fclose(f);
+  return bytes;
+}
+
+uint32_t Be32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+uint32_t Le32(const uint8_t* p) { return uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0]; }
+uint16_t Le16(const uint8_t* p) { return uint16_t(p[1] << 8 | p[0]); }
+
+// Size and colour type from the PNG header; false if it is not a PNG.
+bool PngHeader(const std::vector<uint8_t>& b, int* w, int* h, int* colorType) {
+  static const uint8_t sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (b.size() < 33 || std::memcmp(b.data(), sig, 8) != 0 || std::memcmp(&b[12], "IHDR", 4) != 0) return false;
+  *w = int(Be32(&b[16]));
+  *h = int(Be32(&b[20]));
+  *colorType = b[25];
+  return true;
+}
+
+// Whole pictures whose size the screens depend on.
+struct ExpectedSize {
+  const char* handle;
+  int w, h;  // exact, or minimum when atLeast
+  bool atLeast;
+};
+const ExpectedSize WholeSizes[] = {
+    {"TitleBackgroundImage", 640, 480, false}, {"TitleLogoImage", 640, 480, false},
+    {"ControlSelectImage", 640, 480, false},   {"CharacterSelectImage", 640, 480, false},
+    {"StageSelectImage", 640, 480, false},     {"BattleUiImage", 640, 480, false},
+    {"ResultUiImage", 640, 480, false},        {"StageNormal1Image", 640, 480, false},
+    {"StageNormal2Image", 320, 480, false},    {"StageIron1Image", 640, 480, false},
+    {"StageIron2Image", 640, 960, false},      {"StageLightImage", 640, 480, false},
+    {"StageDarkImage", 640, 4128, false},      {"HpGaugeImage", 200, 15, false},
+    {"SpGaugeImage", 100, 15, false},          {"ReadyGaugeImage", 250, 10, true},
+    {"HitAreaImage", 96, 72, false},           {"ShadowImage", 96, 72, false},
+    {"MagnumImage", 96, 72, false},
+};
+
+TEST(AssetSet, EveryPictureExistsWithAlphaAndAllowsItsCut) {
+  for (const ImageEntry& e : CatalogueImages) {
+    SCOPED_TRACE(e.path);
+    std::vector<uint8_t> bytes = ReadFile(InBuild(e.path));
+    ASSERT_FALSE(bytes.empty()) << "missing: run the 'assets' target";
+    int w = 0, h = 0, colorType = 0;
+    ASSERT_TRUE(PngHeader(bytes, &w, &h, &colorType)) << "not a PNG";
+    EXPECT_EQ(colorType, 6) << "pictures keep an alpha channel (RGBA)";
+    if (e.cells > 0) {
+      EXPECT_EQ(e.cells, e.columns * e.rows) << "the cut uses every cell";
+      EXPECT_GE(w, e.columns * e.cellWidth);
+      EXPECT_GE(h, e.rows * e.cellHeight);
+      // Sheets are drawn to the exact size of their cut.
+      EXPECT_EQ(w, e.columns * e.cellWidth);
+      EXPECT_EQ(h, e.rows * e.cellHeight);
+    } else {
+      EXPECT_GT(w, 0);
+      EXPECT_GT(h, 0);
+    }
+  }
+}
+
+TEST(AssetSet, WholePicturesHaveTheSizesTheScreensDrawThemAt) {
+  for (const ExpectedSize& x : WholeSizes) {
+    SCOPED_TRACE(x.handle);
+    const ImageEntry* entry = nullptr;
+    for (const ImageEntry& e : CatalogueImages) {
+      if (std::strcmp(e.handleName, x.handle) == 0) entry = &e;
+    }
+    ASSERT_NE(entry, nullptr);
+    int w = 0, h = 0, colorType = 0;
+    ASSERT_TRUE(PngHeader(ReadFile(InBuild(entry->path)), &w, &h, &colorType));
+    if (x.atLeast) {
+      EXPECT_GE(w, x.w);
+      EXPECT_GE(h, x.h);
+    } else {
+      EXPECT_EQ(w, x.w);
+      EXPECT_EQ(h, x.h);
+    }
+  }
+}
+
+TEST(AssetSet, EverySoundIsPcmWav) {
+  for (const SoundEntry& e : CatalogueSounds) {
+    SCOPED_TRACE(e.path);
+    std::vector<uint8_t> b = ReadFile(InBuild(e.path));
+    ASSERT_GE(b.size(), 44u) << "missing or truncated: run the 'assets' target";
+    ASSERT_EQ(std::memcmp(b.data(), "RIFF", 4), 0);
+    ASSERT_EQ(std::memcmp(&b[8], "WAVE", 4), 0);
+    EXPECT_EQ(Le32(&b[4]) + 8, b.size()) << "RIFF size";
+    // Walk the chunks: a PCM format chunk, then the samples.
+    size_t at = 12;
+    bool fmt = false, data = false;
+    int channels = 0, bits = 0, rate = 0;
+    while (at + 8 <= b.size()) {
+      uint32_t size = Le32(&b[at + 4]);
+      ASSERT_LE(at + 8 + size, b.size()) << "chunk runs past the end";
+      if (std::memcmp(&b[at], "fmt ", 4) == 0) {
+        ASSERT_GE(size, 16u);
+        EXPECT_EQ(Le16(&b[at + 8]), 1) << "PCM";
+        channels = Le16(&b[at + 10]);
+        rate = int(Le32(&b[at + 12]));
+        bits = Le16(&b[at + 22]);
+        EXPECT_EQ(Le32(&b[at + 16]), uint32_t(rate * channels * bits / 8)) << "byte rate";
+        fmt = true;
+      } else if (std::memcmp(&b[at], "data", 4) == 0) {
+        EXPECT_TRUE(fmt) << "format before samples";
+        EXPECT_GT(size, 0u);
+        EXPECT_EQ(size % uint32_t(channels * bits / 8), 0u) << "whole sample frames";
+        data = true;
+      }
+      at += 8 + size + (size & 1);
+    }
+    EXPECT_TRUE(fmt && data);
+    EXPECT_EQ(bits, 16);
+    EXPECT_GE(channels, 1);
+    EXPECT_GE(rate, 8000);
+  }
+}
+
+TEST(AssetSet, MusicTracksLastAtLeastThirtySeconds) {
+  for (const SoundEntry& e : CatalogueSounds) {
+    if (std::strstr(e.path, "/BGM/") == nullptr) continue;
+    SCOPED_TRACE(e.path);
+    std::vector<uint8_t> b = ReadFile(InBuild(e.path));
+    ASSERT_GE(b.size(), 44u);
+    uint32_t byteRate = Le32(&b[28]);
+    ASSERT_GT(byteRate, 0u);
+    EXPECT_GE((b.size() - 44) / byteRate, 30u);
+  }
+}
+
+// The game's own loading routine, on the offscreen platform, takes every
+// picture and sound of the generated set, and every cell has its cut size.
+class GeneratedSetLoading : public fixtures::OffscreenPlatform {
+ protected:
+  void TearDown() override {
+    Assets = AssetHandles{};
+    fixtures::OffscreenPlatform::TearDown();
+  }
+};
+
+TEST_F(GeneratedSetLoading, TheGameLoadsEveryPictureAndSound) {
+  platform::SetAssetRoot(KORVANDELIS_BUILD_DIR);
+  EXPECT_EQ(LoadCatalogue(), 0);
+  for (int i = 0; i < CatalogueImageCount; ++i) {
+    const ImageEntry& e = CatalogueImages[i];
+    SCOPED_TRACE(e.path);
+    const int32_t* slot = ImageHandleSlot(i);
+    int handles = e.cells > 0 ? e.cells : 1;
+    for (int k = 0; k < handles; ++k) {
+      ASSERT_GT(slot[k], 0) << "cell " << k << " was not loaded";
+      if (e.cells > 0) {
+        int w = 0, h = 0;
+        ASSERT_TRUE(platform::GraphSize(slot[k], &w, &h));
+        EXPECT_EQ(w, e.cellWidth);
+        EXPECT_EQ(h, e.cellHeight);
+      }
+    }
+  }
+  for (int i = 0; i < CatalogueSoundCount; ++i) {
+    SCOPED_TRACE(CatalogueSounds[i].path);
+    EXPECT_GT(*SoundHandleSlot(i), 0);
+  }
+}
+
+}  // namespace
