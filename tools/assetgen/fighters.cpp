@@ -46,16 +46,7 @@ void CardBackground(Canvas& c, Rect r, int team, float glow) {
 }
 
 void Frame(Canvas& c, Rect r, Color col, float w) {
-  Shape outer = BoxShape({r.x + r.w / 2.0f, r.y + r.h / 2.0f}, r.w / 2.0f - w / 2, r.h / 2.0f - w / 2, 3);
-  Shape ring = outer;
-  // A frame: fill the outline band only.
-  for (int y = r.y; y < r.y + r.h; ++y) {
-    for (int x = r.x; x < r.x + r.w; ++x) {
-      float d = ring.Distance({x + 0.5f, y + 0.5f});
-      float k = std::fabs(d) < w / 2 ? 1.0f : std::max(0.0f, 1 - (std::fabs(d) - w / 2));
-      if (k > 0) c.Blend(x, y, col, k);
-    }
-  }
+  c.Stroke(BoxShape({r.x + r.w / 2.0f, r.y + r.h / 2.0f}, r.w / 2.0f - w / 2, r.h / 2.0f - w / 2, 3), w, col, r);
 }
 
 }  // namespace

@@ -142,7 +142,7 @@ Canvas MakeTitleLogo(const ImageEntry&) {
   PaintFighterBust(left, left.All(), 0, 0, Face::Fierce, {110, 292}, 2.6f);
   PaintFighterBust(right, right.All(), 1, 1, Face::Fierce, {110, 292}, 2.6f);
   c.Paste(left, -40, 188, all);
-  c.Paste(right, 420, 188, all, true);
+  c.Paste(right, 404, 180, all, true);
   // Title.
   c.Fill(PolygonShape({{40, 96}, {620, 84}, {600, 196}, {20, 208}}), Rgb(0x0a0c1a, 0.55f), all);
   TextStyle title{72, Rgb(0xffffff), Rgb(0xffb040), Ink, 5, true, {5, 5}};
@@ -256,6 +256,15 @@ Canvas MakeStageSelect(const ImageEntry&) {
              Align::Centre);
   }
   DarkBand(c, {0, 294, 640, 56}, 0.82f);
+  // Below the descriptions the panel thins out, so the two chosen fighters'
+  // cards underneath stay in view while the stage is picked.
+  for (int y = 352; y < 480; ++y) {
+    float keep = y < 380 ? 1.0f - (y - 352) / 28.0f * 0.7f : 0.3f;
+    for (int x = 0; x < 640; ++x) {
+      float* p = c.At(x, y);
+      for (int k = 0; k < 4; ++k) p[k] *= keep;
+    }
+  }
   return c;
 }
 

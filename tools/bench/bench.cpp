@@ -1,0 +1,142 @@
+// Battle frames per second, headless.
+//
+//   korvandelis-bench [--assets=DIR] [benchmark options]
+//
+// Three measurements of a battle between two computer players on the
+// random-panels stage, each frame as the main loop runs it:
+//   BattleLogic          the battle's share of a pass (battle frame, fade
+//                        step with the panel timers, both controller reads)
+//                        with drawing switched off;
+//   BattlePassNoDrawing  the whole pass with drawing switched off (the
+//                        flip still copies the picture);
+//   BattlePassDrawn      the whole pass drawn offscreen.
+// A battle that ends is put back to the position it had when the fight
+// began, outside the timed part.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "app/game_state.h"
+#include "app/main_loop.h"
+#include "app/shell_state.h"
+#include "battle/battle_frame.h"
+#include "battle/state/battle_state.h"
+#include "input/virtual_controller.h"
+#include "platform/platform.h"
+#include "screens/select_state.h"
+
+namespace {
+
+std::string assetRoot;
+
+// The state at the first fighting frame, to start again from.
+ShellState savedShell;
+SelectState savedSelect;
+BattleState savedBattle;
+
+bool StartBattle() {
+  platform::UseOffscreen(true);
+  platform::SeedRand(2024);
+  platform::SetAssetRoot(assetRoot.c_str());
+  int exitCode = 0;
+  if (!GameStart(&exitCode)) return false;
+  for (int i = 0; i < 3; ++i) RunPass();  // loading, then the title
+
+  Battle.P1.character = Magnarian;
+  Battle.P2.character = AsshukuKeishiki;
+  Battle.P1.controlType = Battle.P1.activeControlType = Cpu;
+  Battle.P2.controlType = Battle.P2.activeControlType = Cpu;
+  Select.StageCursor = 6;
+  Select.SelectStep = 4;
+  Shell.CurrentScene = SceneSelect;
+  Shell.FadeOutRequest = 1;
+  for (int i = 0; i < 400 && !(Shell.CurrentScene == SceneBattle && Battle.battlePhase == Fighting);
+       ++i) {
+    RunPass();
+  }
+  if (Shell.CurrentScene != SceneBattle || Battle.battlePhase != Fighting) return false;
+  savedShell = Shell;
+  savedSelect = Select;
+  savedBattle = Battle;
+  return true;
+}
+
+void KeepFighting(benchmark::State& state) {
+  if (Shell.CurrentScene == SceneBattle && Battle.battlePhase == Fighting && Battle.paused == 0) {
+    return;
+  }
+  state.PauseTiming();
+  const int32_t frame = Battle.battleFrame;
+  Shell = savedShell;
+  Select = savedSelect;
+  Battle = savedBattle;
+  Battle.battleFrame = frame;
+  state.ResumeTiming();
+}
+
+void BattleLogic(benchmark::State& state) {
+  platform::SetDrawingEnabled(false);
+  for (auto _ : state) {
+    BattleFrameStep();
+    RunFadeStep();
+    ReadVirtualController(Battle.P1);
+    ReadVirtualController(Battle.P2);
+    KeepFighting(state);
+  }
+  state.counters["frames_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  platform::SetDrawingEnabled(true);
+}
+
+void BattlePass(benchmark::State& state, bool drawing) {
+  platform::SetDrawingEnabled(drawing);
+  for (auto _ : state) {
+    RunPass();
+    KeepFighting(state);
+  }
+  state.counters["frames_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  platform::SetDrawingEnabled(true);
+}
+
+void BattlePassNoDrawing(benchmark::State& state) { BattlePass(state, false); }
+void BattlePassDrawn(benchmark::State& state) { BattlePass(state, true); }
+
+}  // namespace
+
+BENCHMARK(BattleLogic)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BattlePassNoDrawing)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BattlePassDrawn)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  // Our own option first; the rest belongs to the benchmark library.
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--assets=", 9) == 0) {
+      assetRoot = argv[i] + 9;
+    } else {
+      argv[kept++] = argv[i];
+    }
+  }
+  argc = kept;
+  if (assetRoot.empty()) assetRoot = platform::FindAssetRoot();
+  if (assetRoot.empty()) {
+    std::fprintf(stderr,
+                 "korvandelis-bench: no \"画像\" and \"音楽\" found beside the program or in the "
+                 "working directory; give --assets=DIR\n");
+    return 2;
+  }
+
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  if (!StartBattle()) {
+    std::fprintf(stderr, "korvandelis-bench: the battle did not start\n");
+    return 1;
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  GameEnd();
+  return 0;
+}
