@@ -335,5 +335,7 @@ static const FieldInfo SelectFieldsRows[] = {
     {"SelectOverlayTarget", offsetof(SelectState, SelectOverlayTarget), FieldType::Int32, 1},
     {"SelectOverlayAlpha", offsetof(SelectState, SelectOverlayAlpha), FieldType::Int32, 1},
     {"StageCursor", offsetof(SelectState, StageCursor), FieldType::Int32, 1},
+    {"StageCursorX", offsetof(SelectState, StageCursorX), FieldType::Int32, 1},
+    {"SelectRouletteCounter", offsetof(SelectState, SelectRouletteCounter), FieldType::Int32, 1},
 };
 const RecordInfo SelectFields = {"SelectState", SelectFieldsRows, sizeof(SelectFieldsRows) / sizeof(SelectFieldsRows[0]), sizeof(SelectState)};

@@ -46,10 +46,16 @@ struct GraphSlot {
   char path[MaxPath];
 };
 
+// Decoded picture files. A sheet's cells point into its file's pixels
+// instead of copying them, so loading costs one decode and nothing more.
+constexpr int MaxFiles = 2048;
+
 struct GraphicsState {
   uint32_t screen[W * H];
   GraphSlot slots[MaxGraphs];
   int32_t slotCount;  // slots handed out so far
+  SDL_Surface* files[MaxFiles];
+  int32_t fileCount;
   int32_t blendMode;
   int32_t blendValue;
 };
@@ -194,19 +200,42 @@ GraphSlot* Slot(int handle) {
   return slot.loaded ? &slot : nullptr;
 }
 
-// Loads a PNG (or any image SDL_image reads). The common 32-bit and 24-bit
-// layouts are read as they are (ReadArgb); anything else (palettes,
-// transparent colours) is converted to ARGB8888 here.
-SDL_Surface* LoadSurface(const char* path) {
+// Swaps the red and blue bytes of n pixels: R, G, B, A bytes become
+// ARGB8888 words.
+void SwapRedBlue(uint32_t* p, size_t n) {
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i ag = _mm_set1_epi32(static_cast<int>(0xFF00FF00u));
+  const __m128i b = _mm_set1_epi32(0xFF);
+  for (; i + 4 <= n; i += 4) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const __m128i r = _mm_or_si128(_mm_and_si128(v, ag),
+                                   _mm_or_si128(_mm_slli_epi32(_mm_and_si128(v, b), 16),
+                                                _mm_and_si128(_mm_srli_epi32(v, 16), b)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), r);
+  }
+#endif
+  for (; i < n; ++i) p[i] = (p[i] & 0xFF00FF00u) | ((p[i] & 0xFFu) << 16) | ((p[i] >> 16) & 0xFFu);
+}
+
+// Loads a PNG (or any picture SDL_image reads) and keeps it, as ARGB8888, for
+// the graphics cut from it. Null on failure.
+SDL_Surface* LoadFile(const char* path) {
   char full[1024];
   if (path == nullptr || !ResolvePath(path, full, sizeof full)) return nullptr;
+  if (G.fileCount >= MaxFiles) return nullptr;
   SDL_Surface* loaded = IMG_Load(full);
   if (loaded == nullptr) return nullptr;
   const Uint32 format = loaded->format->format;
-  const bool direct = !SDL_HasColorKey(loaded) &&
-                      (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888 ||
-                       format == SDL_PIXELFORMAT_RGB24 || format == SDL_PIXELFORMAT_BGR24);
-  if (!direct) {
+  if (format == SDL_PIXELFORMAT_ABGR8888 && !SDL_HasColorKey(loaded) && !SDL_MUSTLOCK(loaded)) {
+    // The usual PNG layout: fix the byte order in place.
+    for (int y = 0; y < loaded->h; ++y)
+      SwapRedBlue(reinterpret_cast<uint32_t*>(static_cast<char*>(loaded->pixels) +
+                                              static_cast<size_t>(y) * loaded->pitch),
+                  static_cast<size_t>(loaded->w));
+  } else if (format != SDL_PIXELFORMAT_ARGB8888 || SDL_HasColorKey(loaded) ||
+             SDL_MUSTLOCK(loaded)) {
+    // Palettes, 24-bit pictures, transparent colours: let SDL convert.
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     loaded = argb;
@@ -216,47 +245,24 @@ SDL_Surface* LoadSurface(const char* path) {
     SDL_FreeSurface(loaded);
     return nullptr;
   }
+  G.files[G.fileCount++] = loaded;
   return loaded;
 }
 
-// One row of w pixels from (x, y) of a loaded surface, as ARGB8888.
-void ReadArgb(const SDL_Surface* s, int x, int y, int w, uint32_t* dst) {
-  const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
-  switch (s->format->format) {
-    case SDL_PIXELFORMAT_ABGR8888: {  // bytes R, G, B, A
-      const auto* src = reinterpret_cast<const uint32_t*>(row) + x;
-      for (int i = 0; i < w; ++i) {
-        const uint32_t p = src[i];
-        dst[i] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
-      }
-      break;
-    }
-    case SDL_PIXELFORMAT_RGB24:  // bytes R, G, B
-      for (int i = 0; i < w; ++i) {
-        const uint8_t* p = row + (x + i) * 3;
-        dst[i] = 0xFF000000u | (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
-      }
-      break;
-    case SDL_PIXELFORMAT_BGR24:  // bytes B, G, R
-      for (int i = 0; i < w; ++i) {
-        const uint8_t* p = row + (x + i) * 3;
-        dst[i] = 0xFF000000u | (uint32_t{p[2]} << 16) | (uint32_t{p[1]} << 8) | p[0];
-      }
-      break;
-    default:  // ARGB8888
-      std::memcpy(dst, reinterpret_cast<const uint32_t*>(row) + x, static_cast<size_t>(w) * 4);
-      break;
-  }
+// Forgets the file loaded last (a load that failed half way).
+void DropLastFile() {
+  if (G.fileCount == 0) return;
+  SDL_FreeSurface(G.files[--G.fileCount]);
+  G.files[G.fileCount] = nullptr;
 }
 
-// A new graphic from the w x h part at (x, y) of a loaded surface.
-int AddGraph(const char* path, const SDL_Surface* surface, int x, int y, int w, int h) {
+// A new graphic showing the w x h part at (x, y) of a loaded file.
+int AddGraph(const char* path, const SDL_Surface* file, int x, int y, int w, int h) {
   if (G.slotCount >= MaxGraphs) return -1;
   GraphSlot& slot = G.slots[G.slotCount];
-  const bool ok = MakeImageFrom(slot.image, w, h, [&](int row, uint32_t* dst) {
-    ReadArgb(surface, x, y + row, w, dst);
-  });
-  if (!ok) return -1;
+  const int pitch = file->pitch / 4;
+  uint32_t* pixels = static_cast<uint32_t*>(file->pixels) + static_cast<size_t>(y) * pitch + x;
+  if (!MakeImageOver(slot.image, pixels, w, h, pitch)) return -1;
   slot.loaded = 1;
   CopyText(slot.path, MaxPath, path);
   return GraphHandleBase + G.slotCount++;
@@ -305,7 +311,7 @@ void BlitTransformed(const Image& img, int cx, int cy, double scale, double angl
       const int64_t sy = sy2 >> 17;
       if (mirrored) sx = ((2 * fw - sx2) >> 17);
       if (sx < 0 || sy < 0 || sx >= img.w || sy >= img.h) continue;
-      const uint32_t p = img.pixels[sy * img.w + sx];
+      const uint32_t p = img.pixels[sy * img.pitch + sx];
       if ((p >> 24) == 0) continue;
       row[dx] = BlendPixel(row[dx], p, g);
     }
@@ -314,24 +320,17 @@ void BlitTransformed(const Image& img, int cx, int cy, double scale, double angl
 
 }  // namespace
 
-bool MakeImageFrom(Image& image, int w, int h, const RowReader& read) {
+bool MakeImageOver(Image& image, uint32_t* pixels, int w, int h, int pitch) {
   image = Image{};
-  if (w <= 0 || h <= 0 || w > MaxImageSide || h > MaxImageSide) return false;
-  auto* pixels = static_cast<uint32_t*>(std::malloc(static_cast<size_t>(w) * h * 4));
-  if (pixels == nullptr) return false;
+  if (w <= 0 || h <= 0 || w > MaxImageSide || h > MaxImageSide || pixels == nullptr) return false;
   size_t spanCount = 0;
-  for (int y = 0; y < h; ++y) {
-    uint32_t* row = pixels + static_cast<size_t>(y) * w;
-    read(y, row);
-    ScanRow(row, w, [&](int, int, bool) { ++spanCount; });
-  }
+  for (int y = 0; y < h; ++y)
+    ScanRow(pixels + static_cast<size_t>(y) * pitch, w, [&](int, int, bool) { ++spanCount; });
   void* spanBlock = std::malloc(static_cast<size_t>(h + 1) * 4 + spanCount * sizeof(Span));
-  if (spanBlock == nullptr) {
-    std::free(pixels);
-    return false;
-  }
+  if (spanBlock == nullptr) return false;
   image.w = w;
   image.h = h;
+  image.pitch = pitch;
   image.pixels = pixels;
   image.block = spanBlock;
   image.rowSpans = static_cast<uint32_t*>(spanBlock);
@@ -339,7 +338,7 @@ bool MakeImageFrom(Image& image, int w, int h, const RowReader& read) {
   uint32_t n = 0;
   for (int y = 0; y < h; ++y) {
     image.rowSpans[y] = n;
-    ScanRow(pixels + static_cast<size_t>(y) * w, w, [&](int x, int len, bool opaque) {
+    ScanRow(pixels + static_cast<size_t>(y) * pitch, w, [&](int x, int len, bool opaque) {
       image.spans[n++] = Span{static_cast<uint16_t>(x),
                               static_cast<uint16_t>(len | (opaque ? SpanOpaque : 0))};
     });
@@ -349,13 +348,23 @@ bool MakeImageFrom(Image& image, int w, int h, const RowReader& read) {
 }
 
 bool MakeImage(Image& image, const uint32_t* argb, int w, int h, int pitch) {
-  return MakeImageFrom(image, w, h, [&](int y, uint32_t* row) {
-    std::memcpy(row, argb + static_cast<size_t>(y) * pitch, static_cast<size_t>(w) * 4);
-  });
+  image = Image{};
+  if (w <= 0 || h <= 0 || w > MaxImageSide || h > MaxImageSide) return false;
+  auto* pixels = static_cast<uint32_t*>(std::malloc(static_cast<size_t>(w) * h * 4));
+  if (pixels == nullptr) return false;
+  for (int y = 0; y < h; ++y)
+    std::memcpy(pixels + static_cast<size_t>(y) * w, argb + static_cast<size_t>(y) * pitch,
+                static_cast<size_t>(w) * 4);
+  if (!MakeImageOver(image, pixels, w, h, w)) {
+    std::free(pixels);
+    return false;
+  }
+  image.ownedPixels = pixels;
+  return true;
 }
 
 void FreeImage(Image& image) {
-  std::free(image.pixels);
+  std::free(image.ownedPixels);
   std::free(image.block);
   image = Image{};
 }
@@ -391,7 +400,7 @@ void BlitImage(const Image& img, int dstX, int dstY, int srcX, int srcY, int w, 
     const int sy = srcY + i;
     const int dy = flipY ? dstY + h - 1 - i : dstY + i;
     uint32_t* dstRow = G.screen + dy * W;
-    const uint32_t* srcRow = img.pixels + static_cast<size_t>(sy) * img.w;
+    const uint32_t* srcRow = img.pixels + static_cast<size_t>(sy) * img.pitch;
     for (uint32_t k = img.rowSpans[sy]; k < img.rowSpans[sy + 1]; ++k) {
       const Span span = img.spans[k];
       const int len = span.len & ~SpanOpaque;
@@ -434,6 +443,11 @@ void GraphicsReset() {
     G.slots[i].path[0] = '\0';
   }
   G.slotCount = 0;
+  for (int i = 0; i < G.fileCount; ++i) {
+    SDL_FreeSurface(G.files[i]);
+    G.files[i] = nullptr;
+  }
+  G.fileCount = 0;
   G.blendMode = BlendNone;
   G.blendValue = 0;
 }
@@ -569,10 +583,10 @@ int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int /*tr
 }
 
 int LoadGraph(const char* path) {
-  SDL_Surface* surface = LoadSurface(path);
-  if (surface == nullptr) return -1;
-  const int handle = AddGraph(path, surface, 0, 0, surface->w, surface->h);
-  SDL_FreeSurface(surface);
+  SDL_Surface* file = LoadFile(path);
+  if (file == nullptr) return -1;
+  const int handle = AddGraph(path, file, 0, 0, file->w, file->h);
+  if (handle == -1) DropLastFile();
   return handle;
 }
 
@@ -581,29 +595,26 @@ int LoadDivGraph(const char* path, int cells, int columns, int rows, int w, int 
   if (handles == nullptr || cells <= 0 || columns <= 0 || rows <= 0 || w <= 0 || h <= 0 ||
       cells > columns * rows || G.slotCount + cells > MaxGraphs)
     return -1;
-  SDL_Surface* surface = LoadSurface(path);
-  if (surface == nullptr) return -1;
-  if (columns * w > surface->w || rows * h > surface->h) {
-    SDL_FreeSurface(surface);
+  SDL_Surface* file = LoadFile(path);
+  if (file == nullptr) return -1;
+  if (static_cast<int64_t>(columns) * w > file->w || static_cast<int64_t>(rows) * h > file->h) {
+    DropLastFile();
     return -1;
   }
   const int first = G.slotCount;
   for (int i = 0; i < cells; ++i) {
-    const int cx = (i % columns) * w;
-    const int cy = (i / columns) * h;
-    const int handle = AddGraph(path, surface, cx, cy, w, h);
+    const int handle = AddGraph(path, file, (i % columns) * w, (i / columns) * h, w, h);
     if (handle == -1) {  // out of memory: undo the cells made so far
       for (int k = first; k < G.slotCount; ++k) {
         FreeImage(G.slots[k].image);
         G.slots[k].loaded = 0;
       }
       G.slotCount = first;
-      SDL_FreeSurface(surface);
+      DropLastFile();
       return -1;
     }
     handles[i] = handle;
   }
-  SDL_FreeSurface(surface);
   return 0;
 }
 

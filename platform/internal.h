@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "platform/platform.h"
 
@@ -26,17 +25,18 @@ constexpr uint16_t SpanOpaque = 0x8000;
 
 struct Image {
   int32_t w, h;
-  uint32_t* pixels;    // ARGB8888, row-major, w * h (its own allocation)
-  uint32_t* rowSpans;  // h + 1 offsets into spans
+  int32_t pitch;          // pixels from one row to the next
+  uint32_t* pixels;       // ARGB8888, row-major
+  uint32_t* rowSpans;     // h + 1 offsets into spans
   Span* spans;
-  void* block;         // the allocation holding rowSpans and spans
+  void* block;            // the allocation holding rowSpans and spans
+  uint32_t* ownedPixels;  // pixels allocated for this image alone, if any
 };
 
-// Builds an image (pixels and stretches); read(y, row) writes row y as w
-// ARGB8888 pixels. False when out of memory.
-using RowReader = std::function<void(int y, uint32_t* row)>;
-bool MakeImageFrom(Image& image, int w, int h, const RowReader& read);
-// The same from ARGB8888 pixels with the given pitch in pixels.
+// Builds an image over pixels that someone else keeps (a sheet's cell points
+// into the decoded sheet). False when out of memory.
+bool MakeImageOver(Image& image, uint32_t* pixels, int w, int h, int pitch);
+// Builds an image with its own copy of ARGB8888 pixels (pitch in pixels).
 bool MakeImage(Image& image, const uint32_t* argb, int w, int h, int pitch);
 void FreeImage(Image& image);
 

@@ -126,6 +126,8 @@ TEST_F(MainLoop, MusicPlaysOnlyInTheSceneItBelongsTo) {
   // In a battle the battle music stays until the battle is finished.
   Shell.CurrentScene = SceneBattle;
   Battle.battlePhase = Fighting;
+  // Fighters left at 0 HP would be knocked out at once and finish the battle.
+  Battle.P1.hp = Battle.P2.hp = Battle.P1.maxHp = Battle.P2.maxHp = 1000;
   PlaySoundMem(Assets.MainBgm, PlayLoop, 1);
   PlaySoundMem(Assets.CharacterSelectBgm, PlayLoop, 1);
   Pass();
@@ -176,6 +178,8 @@ TEST_F(MainLoop, FadeColourFollowsTheSceneAndItsState) {
       {SceneResult, 0, Finished, 2, false},
   };
   Passes(2);
+  // Fighters left at 0 HP would be knocked out at once and finish the battle.
+  Battle.P1.hp = Battle.P2.hp = Battle.P1.maxHp = Battle.P2.maxHp = 1000;
   for (const Case& c : cases) {
     Shell.CurrentScene = c.scene;
     Select.SelectStep = c.selectStep;

@@ -1,11 +1,16 @@
 // Images and drawing, checked on real pixels of the offscreen picture.
 #include <gtest/gtest.h>
+#include <SDL.h>
+#include <SDL_image.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/platform.h"
 #include "support/platform_fixtures.h"
@@ -71,6 +76,38 @@ TEST_F(PlatformGraphics, HandlesAreNeverZeroAndFailuresAreMinusOne) {
   // After a reset every handle is forgotten.
   platform::ResetForTests();
   EXPECT_EQ(DrawGraph(0, 0, a, 1), -1);
+}
+
+// Pictures saved without an alpha channel, or with a palette and a
+// transparent colour, load as ARGB with the transparent colour see-through.
+TEST_F(PlatformGraphics, PicturesWithoutAlphaOrWithAPalette) {
+  SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 3, 1, 24, SDL_PIXELFORMAT_RGB24);
+  ASSERT_NE(rgb, nullptr);
+  auto* bytes = static_cast<uint8_t*>(rgb->pixels);
+  const uint8_t colours[] = {255, 0, 0, 0, 255, 0, 0, 0, 255};
+  std::memcpy(bytes, colours, sizeof colours);
+  ASSERT_EQ(IMG_SavePNG(rgb, (fixtures::ScratchDir() + "/rgb.png").c_str()), 0);
+  SDL_FreeSurface(rgb);
+
+  // Palette entry 0 fully transparent, entry 3 half transparent.
+  fixtures::WriteIndexedPng("indexed.png", 4, 1,
+                            {0x00FF00FFu, 0xFF0A141Eu, 0xFFC86432u, 0x80FFFFFFu}, {1, 0, 2, 3});
+
+  const int a = LoadGraph("rgb.png");
+  const int b = LoadGraph("indexed.png");
+  ASSERT_GT(a, 0);
+  ASSERT_GT(b, 0);
+  SetDrawBlendMode(BlendNone, 0);
+  DrawBox(0, 0, 10, 10, 0x404040, 1);
+  DrawGraph(0, 0, a, 1);
+  DrawGraph(0, 1, b, 1);
+  EXPECT_EQ(Pixel(0, 0), 0xFF0000u);
+  EXPECT_EQ(Pixel(1, 0), 0x00FF00u);
+  EXPECT_EQ(Pixel(2, 0), 0x0000FFu);
+  EXPECT_EQ(Pixel(0, 1), 0x0A141Eu);
+  EXPECT_EQ(Pixel(1, 1), 0x404040u);
+  EXPECT_EQ(Pixel(2, 1), 0xC86432u);
+  EXPECT_EQ(Pixel(3, 1), 0xA0A0A0u);  // white at 128 over 0x40 grey
 }
 
 TEST_F(PlatformGraphics, DivGraphCutsCellsRowByRow) {
@@ -206,6 +243,32 @@ TEST_F(PlatformGraphics, DrawRotaGraphHalfTurnAndMirror) {
     EXPECT_EQ(Pixel(22, 20), Black);
     EXPECT_EQ(Pixel(18, 18), Black);
     EXPECT_EQ(Pixel(18, 21), Black);
+  }
+}
+
+// Unturned draws take a shortcut; a full turn takes the general path. Both
+// must place every pixel alike, for odd and even sizes, turned or mirrored.
+TEST_F(PlatformGraphics, DrawRotaGraphShortcutMatchesTheGeneralPath) {
+  const double fullTurn = 2 * std::acos(-1.0);
+  for (const auto& size : {std::pair{5, 3}, std::pair{4, 4}, std::pair{1, 2}}) {
+    const std::string name = "odd" + std::to_string(size.first) + std::to_string(size.second);
+    const int img = LoadGraph(WritePng(name + ".png", size.first, size.second, Coded).c_str());
+    ASSERT_GT(img, 0);
+    for (double scale : {1.0, -1.0}) {
+      for (int mirrored = 0; mirrored < 2; ++mirrored) {
+        SCOPED_TRACE(name + " scale " + std::to_string(scale) + " mirrored " +
+                     std::to_string(mirrored));
+        ClearDrawScreen();
+        DrawRotaGraph(30, 30, scale, 0.0, img, 1, mirrored);
+        std::vector<uint32_t> shortcut(platform::DrawingPixels(),
+                                       platform::DrawingPixels() + 640 * 480);
+        ClearDrawScreen();
+        DrawRotaGraph(30, 30, scale, fullTurn, img, 1, mirrored);
+        for (int y = 20; y < 40; ++y)
+          for (int x = 20; x < 40; ++x)
+            ASSERT_EQ(Pixel(x, y), shortcut[y * 640 + x] & 0xFFFFFF) << x << "," << y;
+      }
+    }
   }
 }
 

@@ -32,6 +32,74 @@ std::string WritePng(const std::string& name, int w, int h,
   return name;
 }
 
+namespace {
+
+uint32_t Crc32(const std::string& bytes) {
+  uint32_t crc = 0xFFFFFFFFu;
+  for (unsigned char c : bytes) {
+    crc ^= c;
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+void PutBig32(std::string& out, uint32_t v) {
+  for (int i = 3; i >= 0; --i) out.push_back(static_cast<char>(v >> (8 * i)));
+}
+
+void PutChunk(std::string& out, const char* type, const std::string& data) {
+  PutBig32(out, static_cast<uint32_t>(data.size()));
+  const std::string body = std::string(type, 4) + data;
+  out += body;
+  PutBig32(out, Crc32(body));
+}
+
+}  // namespace
+
+std::string WriteIndexedPng(const std::string& name, int w, int h,
+                            const std::vector<uint32_t>& palette,
+                            const std::vector<uint8_t>& indices) {
+  std::string png = "\x89PNG\r\n\x1a\n";
+  std::string header;
+  PutBig32(header, static_cast<uint32_t>(w));
+  PutBig32(header, static_cast<uint32_t>(h));
+  header += std::string("\x08\x03\x00\x00\x00", 5);  // 8-bit, palette
+  PutChunk(png, "IHDR", header);
+  std::string plte, trns;
+  bool anyAlpha = false;
+  for (uint32_t c : palette) {
+    plte.push_back(static_cast<char>(c >> 16));
+    plte.push_back(static_cast<char>(c >> 8));
+    plte.push_back(static_cast<char>(c));
+    trns.push_back(static_cast<char>(c >> 24));
+    anyAlpha |= (c >> 24) != 255;
+  }
+  PutChunk(png, "PLTE", plte);
+  if (anyAlpha) PutChunk(png, "tRNS", trns);
+  // Rows with filter byte 0, in one stored (uncompressed) deflate block.
+  std::string raw;
+  for (int y = 0; y < h; ++y) {
+    raw.push_back('\0');
+    for (int x = 0; x < w; ++x) raw.push_back(static_cast<char>(indices[y * w + x]));
+  }
+  std::string z = "\x78\x01\x01";
+  const uint16_t len = static_cast<uint16_t>(raw.size());
+  z.push_back(static_cast<char>(len));
+  z.push_back(static_cast<char>(len >> 8));
+  z.push_back(static_cast<char>(~len));
+  z.push_back(static_cast<char>(~len >> 8));
+  z += raw;
+  uint32_t a = 1, b = 0;  // Adler-32
+  for (unsigned char c : raw) {
+    a = (a + c) % 65521;
+    b = (b + a) % 65521;
+  }
+  PutBig32(z, (b << 16) | a);
+  PutChunk(png, "IDAT", z);
+  PutChunk(png, "IEND", "");
+  return WriteFile(name, png);
+}
+
 std::string WriteWav(const std::string& name, int sampleFrames, int frequency, int channels) {
   const uint32_t dataBytes = static_cast<uint32_t>(sampleFrames) * channels * 2;
   std::string b;

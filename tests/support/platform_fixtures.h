@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -20,6 +21,13 @@ const std::string& ScratchDir();
 // Returns the file name (relative to the scratch folder).
 std::string WritePng(const std::string& name, int w, int h,
                      const std::function<uint32_t(int, int)>& pixel);
+
+// Writes an 8-bit palette PNG by hand (the picture saver cannot write the
+// transparency of palette entries). palette holds ARGB entries; entries with
+// alpha below 255 get a transparency chunk.
+std::string WriteIndexedPng(const std::string& name, int w, int h,
+                            const std::vector<uint32_t>& palette,
+                            const std::vector<uint8_t>& indices);
 
 // Writes a 16-bit PCM WAV of the given number of sample frames (silence).
 std::string WriteWav(const std::string& name, int sampleFrames, int frequency, int channels);

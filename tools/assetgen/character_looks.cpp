@@ -150,9 +150,11 @@ void Gauntlet(PaintContext& c, bool front) {
                 1.6f * c.s, Shade(c.look.gloves, 0.6f * k), c.clip);
   if (front && (c.pose.prop == PropWeaponHot || c.pose.prop == PropBigFx)) {
     c.canvas.Glow(hnd + d * (6 * c.s), 16 * c.s, c.look.energy, c.clip, true);
-    for (int i = 0; i < 3; ++i) {
-      float y = (i - 1) * 5.0f * c.s;
-      c.canvas.Line(hnd + Vec{-14 * c.s - i * 4 * c.s, y}, hnd + Vec{-30 * c.s - i * 6 * c.s, y}, 1.5f * c.s,
+    // Speed lines above and below the punching arm.
+    const float ys[4] = {-14, -9, 9, 14};
+    for (int i = 0; i < 4; ++i) {
+      float y = ys[i] * c.s;
+      c.canvas.Line(hnd + Vec{-10 * c.s - i * 3 * c.s, y}, hnd + Vec{-28 * c.s - i * 5 * c.s, y}, 1.5f * c.s,
                     WithAlpha(Rgb(0xffffff), 0.7f), c.clip);
     }
   }
@@ -669,8 +671,8 @@ Cast MakeCast(int id) {
       L.behind = GoBehind, L.torso = GoTorso, L.head = GoHead, L.frontHand = GoFront;
       break;
     case 9:
-      L.skin = Rgb(0xf0c8a0), L.hair = Rgb(0x22222c), L.top = Rgb(0x3a3e4a), L.topDark = Rgb(0x2a2d36);
-      L.bottom = Rgb(0x30333e), L.shoes = Rgb(0x141418), L.gloves = Rgb(0x22222c), L.energy = Rgb(0xb0c8ff);
+      L.skin = Rgb(0xf0c8a0), L.hair = Rgb(0x22222c), L.top = Rgb(0x5a6474), L.topDark = Rgb(0x3c4450);
+      L.bottom = Rgb(0x4a5262), L.shoes = Rgb(0x18181c), L.gloves = Rgb(0x2a2a34), L.energy = Rgb(0xb0c8ff);
       B.chestW = 9, B.waistW = 7, B.armW = 3.8f, B.legW = 4.6f;
       L.behind = ShinobiBehind, L.torso = ShinobiTorso, L.head = ShinobiHead, L.frontHand = ShinobiFront;
       break;

@@ -34,7 +34,7 @@ Pose HitPose(const Pose& st, int k) {  // k = 0..3
   const float t[4] = {1.0f, 0.8f, 0.5f, 0.2f};
   Pose p = Lerp(st, recoil, t[k]);
   p.face = Face::Hurt;
-  p.flash = k == 0 ? 0.55f : 0;
+  p.flash = k == 0 ? 0.4f : 0;
   if (st.prop >= PropWeapon) p.prop = st.prop, p.propT = st.propT;
   return p;
 }
@@ -134,7 +134,7 @@ Pose SpecialAttack(int id, const Pose& st, int k) {
       return p;
     }
     case 8: {  // great sword: raise and cut the column two ahead at cell 5
-      if (k < 5) return Prop(With(p, -0.15f, 2.9f, 0.2f, 2.6f, 0.3f), PropWeapon, 0.0f);
+      if (k < 5) return Prop(With(p, -0.15f, 2.9f, 0.2f, 2.6f, 0.3f), PropWeapon, 1.3f);  // blade back over the shoulder
       if (k < 8) return Prop(Legs(With(p, 0.4f, 1.2f, 0.2f, 1.0f, 0.3f), 0.7f, 0.8f, -0.45f, 0.2f), PropWeaponHot, 0.0f);
       return Prop(With(p, 0.1f, 0.6f, 0.4f, 0.4f, 0.5f), PropWeapon, 0.4f);
     }
@@ -193,7 +193,7 @@ Pose SpecialMove(int id, const Pose& st, int k) {
       return Prop(Legs(With(p, 0.25f, 1.6f, 0.1f, 0.6f, 0.6f), 0.5f, 0.5f, -0.35f, 0.2f), PropWeaponHot);
     }
     case 8: {  // thrust: the dash from cell 4 (eight cells)
-      if (k < 4) return Prop(Legs(With(p, 0.2f, -0.6f, 1.6f, 1.2f, 0.4f), 0.6f, 0.9f, -0.4f, 0.4f), PropWeapon, -1.5f);
+      if (k < 4) return Prop(Legs(With(p, 0.2f, -0.6f, 1.6f, 1.2f, 0.4f), 0.6f, 0.9f, -0.4f, 0.4f), PropWeapon, -2.6f);
       p = Legs(With(p, 0.5f, 1.57f, 0.0f, 1.5f, 0.05f), 1.0f, 0.9f, -0.8f, 0.1f);
       p.lift = 4;
       return Prop(p, PropWeaponHot, 0.0f);
@@ -256,6 +256,17 @@ void PaintFighterCell(Canvas& canvas, Rect cell, int character, int team, int ce
   Vec anchor = {cell.x + a.x, cell.y + a.y};
   PaintFigure(canvas, cell, c.body, c.look, pose, anchor, CellScale(character), team);
   if (pose.flash > 0) canvas.Tint(cell, Rgb(0xffffff), pose.flash);
+  if (cellIndex == 1 || cellIndex == 2) {
+    // The blow lands: an impact star on the chest.
+    float s = CellScale(character);
+    Vec at = anchor + Vec{12, -62} * s;
+    float size = (cellIndex == 1 ? 13.0f : 8.0f) * s;
+    Shape star;
+    star.kind = Shape::Polygon;
+    for (int k = 0; k < 16; ++k) star.pts[star.count++] = at + Rotate({0, -(k % 2 ? size * 0.4f : size)}, k * Pi / 8 + 0.2f);
+    canvas.Glow(at, size * 1.8f, Rgb(0xffe080, 0.8f), cell, true);
+    canvas.Draw(star, Flat(Rgb(0xfff8d0), 1.2f * s), cell);
+  }
   if (cellIndex == 5) {
     // The down / paralysed cell crackles with sparks.
     float s = CellScale(character);

@@ -47,8 +47,9 @@ Canvas MakeChargeEffect(const ImageEntry& e) {
         float d = 62 - std::fmod(k * 9.0f + i * 9.0f, 50.0f);
         Vec p = m + Vec{std::cos(a), std::sin(a)} * d;
         Vec q = m + Vec{std::cos(a), std::sin(a)} * (d + 9);
-        c.Line(p, q, 2.2f, Rgb(0xb0e8ff, 0.85f), r);
-        c.Fill(CircleShape(p, 2.0f), Rgb(0xffffff), r);
+        c.Glow(p, 7, Rgb(0x60c8ff, 0.7f), r, true);
+        c.Line(p, q, 3.0f, Rgb(0xb0e8ff, 0.9f), r);
+        c.Fill(CircleShape(p, 2.8f), Rgb(0xffffff), r);
       }
       c.Draw(RingShape(m, 48 - 20 * t, 1.4f), NoOutline(Rgb(0x90d8ff, 0.7f)), r);
     } else {
