@@ -306,8 +306,13 @@ void PlaceCursors(Fighter& f) {
 
 // The character under the cursor. The random cell shows a new character
 // every three frames while the player is still choosing on the character
-// step; a confirm there keeps the one shown at that moment.
+// step; a confirm there keeps the one shown at that moment. Once the stage is
+// confirmed the choice is final: the cursors still rest on the chosen cells,
+// so reading them again would change nothing, and the way into the battle
+// (which tools and tests may also take with characters set directly) keeps
+// the characters it was given.
 void TakeCharacterUnderCursor(Fighter& f) {
+  if (Select.SelectStep == 4) return;
   const int32_t cell = CharacterGrid[f.selectRow & 1][Wrap(f.selectColumn, SelectGridColumns)];
   if (cell != RandomCell) {
     f.character = cell;
