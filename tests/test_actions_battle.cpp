@@ -32,6 +32,10 @@ class ActionBattle : public fixture::GameTest {
 // A key press reaches the fight a pass later; the shot then crosses the row.
 TEST_F(ActionBattle, KeyboardShotCrossesTheRow) {
   EnterFight(JohnDoe, JohnDoe);
+  // Player 2 steps out of the row first, so that the shot meets nobody.
+  fixture::PadInput(1, PadUp);
+  ASSERT_GT(fixture::RunUntil(5, [] { return Battle.P2.row == 1; }), 0);
+  fixture::PadInput(1, 0);
   fixture::Keys(KeyShot);
   ASSERT_GT(fixture::RunUntil(5, [] { return Battle.P1.action == Shot; }), 0);
   fixture::Keys(0);
