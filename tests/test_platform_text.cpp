@@ -106,4 +106,21 @@ TEST_F(PlatformText, EdgeColourOutlinesTheText) {
   EXPECT_GT(InkIn(0, 300, 640, 340).count, 0);
 }
 
+// More distinct strings than the cache holds: older ones make way and come
+// back drawn exactly as before.
+TEST_F(PlatformText, CacheEvictionKeepsTextRight) {
+  SetFontSize(18);
+  DrawString(5, 5, "体力 0", 0xFFFFFF);
+  const std::vector<uint32_t> first(platform::DrawingPixels(), platform::DrawingPixels() + 640 * 40);
+  for (int i = 1; i < 300; ++i) {
+    const std::string text = "体力 " + std::to_string(i);
+    DrawString(5, 100 + (i % 10) * 30, text.c_str(), 0xFFFFFF, i % 3 == 0 ? 0x0000FF : 0);
+    SetFontSize(10 + i % 20);  // many sizes too
+  }
+  ClearDrawScreen();
+  SetFontSize(18);
+  DrawString(5, 5, "体力 0", 0xFFFFFF);
+  EXPECT_TRUE(std::equal(first.begin(), first.end(), platform::DrawingPixels()));
+}
+
 }  // namespace
