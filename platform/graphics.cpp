@@ -48,14 +48,32 @@ struct GraphSlot {
 
 // Decoded picture files. A sheet's cells point into its file's pixels
 // instead of copying them, so loading costs one decode and nothing more.
+// Files stay decoded when the graphics are forgotten (ResetForTests,
+// DxLib_End), and a file loaded again unchanged (same path, size and
+// contents) is not decoded again: tools and tests that start the game many
+// times in one run load the catalogue in a tenth of the time. Files no
+// graphic points into make way when the budget is reached.
 constexpr int MaxFiles = 2048;
+constexpr uint64_t FileBudgetBytes = uint64_t{768} << 20;
+
+struct DecodedFile {
+  SDL_Surface* surface;  // ARGB8888
+  uint64_t hash;         // of the file's bytes
+  int64_t size;
+  uint64_t bytes;
+  uint32_t lastUse;
+  int32_t inUse;  // graphics loaded since the last reset point into it
+  char path[1024];
+};
 
 struct GraphicsState {
   uint32_t screen[W * H];
   GraphSlot slots[MaxGraphs];
   int32_t slotCount;  // slots handed out so far
-  SDL_Surface* files[MaxFiles];
+  DecodedFile files[MaxFiles];
   int32_t fileCount;
+  uint64_t fileBytes;
+  uint32_t fileClock;
   int32_t blendMode;
   int32_t blendValue;
 };
@@ -218,13 +236,10 @@ void SwapRedBlue(uint32_t* p, size_t n) {
   for (; i < n; ++i) p[i] = (p[i] & 0xFF00FF00u) | ((p[i] & 0xFFu) << 16) | ((p[i] >> 16) & 0xFFu);
 }
 
-// Loads a PNG (or any picture SDL_image reads) and keeps it, as ARGB8888, for
-// the graphics cut from it. Null on failure.
-SDL_Surface* LoadFile(const char* path) {
-  char full[1024];
-  if (path == nullptr || !ResolvePath(path, full, sizeof full)) return nullptr;
-  if (G.fileCount >= MaxFiles) return nullptr;
-  SDL_Surface* loaded = IMG_Load(full);
+// Decodes a PNG (or any picture SDL_image reads) as ARGB8888. Null on
+// failure.
+SDL_Surface* Decode(const void* bytes, size_t size) {
+  SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes, static_cast<int>(size)), 1);
   if (loaded == nullptr) return nullptr;
   const Uint32 format = loaded->format->format;
   if (format == SDL_PIXELFORMAT_ABGR8888 && !SDL_HasColorKey(loaded) && !SDL_MUSTLOCK(loaded)) {
@@ -245,15 +260,96 @@ SDL_Surface* LoadFile(const char* path) {
     SDL_FreeSurface(loaded);
     return nullptr;
   }
-  G.files[G.fileCount++] = loaded;
   return loaded;
 }
 
-// Forgets the file loaded last (a load that failed half way).
-void DropLastFile() {
-  if (G.fileCount == 0) return;
-  SDL_FreeSurface(G.files[--G.fileCount]);
-  G.files[G.fileCount] = nullptr;
+void Forget(DecodedFile& file) {
+  SDL_FreeSurface(file.surface);
+  G.fileBytes -= file.bytes;
+  file.surface = nullptr;
+  file.bytes = 0;
+  file.inUse = 0;
+  file.path[0] = '\0';
+}
+
+// Makes room for `bytes` more within the budget by forgetting the files
+// used longest ago that no graphic points into. Returns a free entry, or
+// null when every entry is in use.
+DecodedFile* MakeRoom(uint64_t bytes) {
+  for (;;) {
+    DecodedFile* oldest = nullptr;
+    DecodedFile* empty = nullptr;
+    for (int i = 0; i < G.fileCount; ++i) {
+      DecodedFile& f = G.files[i];
+      if (f.surface == nullptr) {
+        if (empty == nullptr) empty = &f;
+      } else if (!f.inUse && (oldest == nullptr || f.lastUse < oldest->lastUse)) {
+        oldest = &f;
+      }
+    }
+    const bool overBudget = G.fileBytes + bytes > FileBudgetBytes;
+    if (!overBudget || oldest == nullptr) {
+      if (empty != nullptr) return empty;
+      if (G.fileCount < MaxFiles) return &G.files[G.fileCount++];
+      if (oldest == nullptr) return nullptr;
+    }
+    Forget(*oldest);
+  }
+}
+
+uint64_t HashBytes(const unsigned char* p, size_t n) {
+  uint64_t h = 0x243F6A8885A308D3ull ^ n;
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, p + i, 8);
+    h = (h + word) * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 29;
+  }
+  for (; i < n; ++i) h = (h ^ p[i]) * 0x100000001B3ull;
+  return h;
+}
+
+// The decoded pixels of a picture file, loaded now or kept from before.
+SDL_Surface* LoadFile(const char* path) {
+  char full[1024];
+  if (path == nullptr || !ResolvePath(path, full, sizeof full)) return nullptr;
+  size_t size = 0;
+  void* bytes = SDL_LoadFile(full, &size);
+  if (bytes == nullptr) return nullptr;
+  if (size == 0 || size > 0x7FFFFFFF) {
+    SDL_free(bytes);
+    return nullptr;
+  }
+  const uint64_t hash = HashBytes(static_cast<const unsigned char*>(bytes), size);
+  for (int i = 0; i < G.fileCount; ++i) {
+    DecodedFile& f = G.files[i];
+    if (f.surface != nullptr && f.size == static_cast<int64_t>(size) && f.hash == hash &&
+        std::strcmp(f.path, full) == 0) {
+      SDL_free(bytes);
+      f.inUse = 1;
+      f.lastUse = ++G.fileClock;
+      return f.surface;
+    }
+  }
+  SDL_Surface* surface = Decode(bytes, size);
+  SDL_free(bytes);
+  if (surface == nullptr) return nullptr;
+  const uint64_t pixelBytes = static_cast<uint64_t>(surface->pitch) * surface->h;
+  DecodedFile* f = MakeRoom(pixelBytes);
+  if (f == nullptr) {
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  f->surface = surface;
+  f->hash = hash;
+  f->size = static_cast<int64_t>(size);
+  f->bytes = pixelBytes;
+  f->lastUse = ++G.fileClock;
+  f->inUse = 1;
+  CopyText(f->path, sizeof f->path, full);
+  G.fileBytes += pixelBytes;
+  return surface;
 }
 
 // A new graphic showing the w x h part at (x, y) of a loaded file.
@@ -443,15 +539,13 @@ void GraphicsReset() {
     G.slots[i].path[0] = '\0';
   }
   G.slotCount = 0;
-  for (int i = 0; i < G.fileCount; ++i) {
-    SDL_FreeSurface(G.files[i]);
-    G.files[i] = nullptr;
-  }
-  G.fileCount = 0;
+  for (int i = 0; i < G.fileCount; ++i) G.files[i].inUse = 0;  // kept for the next loads
   G.blendMode = BlendNone;
   G.blendValue = 0;
 }
 
+// The decoded files outlive a shut-down too: they are plain memory, and a
+// tool or test that starts the platform again loads the same pictures.
 void GraphicsShutdown() { GraphicsReset(); }
 
 }  // namespace platform::detail
@@ -586,7 +680,6 @@ int LoadGraph(const char* path) {
   SDL_Surface* file = LoadFile(path);
   if (file == nullptr) return -1;
   const int handle = AddGraph(path, file, 0, 0, file->w, file->h);
-  if (handle == -1) DropLastFile();
   return handle;
 }
 
@@ -597,10 +690,8 @@ int LoadDivGraph(const char* path, int cells, int columns, int rows, int w, int 
     return -1;
   SDL_Surface* file = LoadFile(path);
   if (file == nullptr) return -1;
-  if (static_cast<int64_t>(columns) * w > file->w || static_cast<int64_t>(rows) * h > file->h) {
-    DropLastFile();
+  if (static_cast<int64_t>(columns) * w > file->w || static_cast<int64_t>(rows) * h > file->h)
     return -1;
-  }
   const int first = G.slotCount;
   for (int i = 0; i < cells; ++i) {
     const int handle = AddGraph(path, file, (i % columns) * w, (i / columns) * h, w, h);
@@ -610,7 +701,6 @@ int LoadDivGraph(const char* path, int cells, int columns, int rows, int w, int 
         G.slots[k].loaded = 0;
       }
       G.slotCount = first;
-      DropLastFile();
       return -1;
     }
     handles[i] = handle;

@@ -110,6 +110,31 @@ TEST_F(PlatformGraphics, PicturesWithoutAlphaOrWithAPalette) {
   EXPECT_EQ(Pixel(3, 1), 0xA0A0A0u);  // white at 128 over 0x40 grey
 }
 
+// Decoded files are kept for later loads; a file whose contents changed is
+// read afresh, and graphics loaded before keep their own picture.
+TEST_F(PlatformGraphics, ReloadingAChangedFileShowsTheNewPicture) {
+  auto solid = [](uint32_t argb) { return [argb](int, int) { return argb; }; };
+  WritePng("swap.png", 2, 2, solid(0xFFFF0000u));
+  const int red = LoadGraph("swap.png");
+  WritePng("swap.png", 2, 2, solid(0xFF0000FFu));  // same size on disk, new colour
+  const int blue = LoadGraph("swap.png");
+  ASSERT_GT(red, 0);
+  ASSERT_GT(blue, 0);
+  DrawGraph(0, 0, red, 1);
+  DrawGraph(2, 0, blue, 1);
+  EXPECT_EQ(Pixel(0, 0), 0xFF0000u);
+  EXPECT_EQ(Pixel(2, 0), 0x0000FFu);
+
+  platform::ResetForTests();
+  const int again = LoadGraph("swap.png");
+  DrawGraph(0, 0, again, 1);
+  EXPECT_EQ(Pixel(0, 0), 0x0000FFu);
+  WritePng("swap.png", 2, 2, solid(0xFF00FF00u));
+  platform::ResetForTests();
+  DrawGraph(0, 0, LoadGraph("swap.png"), 1);
+  EXPECT_EQ(Pixel(0, 0), 0x00FF00u);
+}
+
 TEST_F(PlatformGraphics, DivGraphCutsCellsRowByRow) {
   // A 3 x 2 sheet of 4 x 3 cells; every pixel says where it is.
   const std::string png = WritePng("sheet.png", 12, 6, Coded);
