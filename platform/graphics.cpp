@@ -554,6 +554,7 @@ using namespace platform;
 using namespace platform::detail;
 
 int ClearDrawScreen() {
+  if (!DrawingEnabled()) return 0;
   std::fill(G.screen, G.screen + W * H, 0xFF000000u);
   return 0;
 }

@@ -120,7 +120,8 @@ void UseOffscreen(bool offscreen);
 bool IsOffscreen();
 
 // Drawing can be switched off entirely (benchmarks of the pure logic): every
-// draw call then returns at once, recording included.
+// draw call (and ClearDrawScreen) then returns at once, recording included,
+// and ScreenFlip leaves the presented picture as it was.
 void SetDrawingEnabled(bool enabled);
 
 // Folder that relative asset paths are resolved against ("" = working

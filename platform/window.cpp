@@ -390,7 +390,8 @@ int ProcessMessage() {
 }
 
 int ScreenFlip() {
-  std::memcpy(Win.presented, Screen(), sizeof Win.presented);
+  // With drawing switched off nothing changed in the picture to copy.
+  if (!Win.drawingDisabled) std::memcpy(Win.presented, Screen(), sizeof Win.presented);
   ++Win.flipCount;
   SoundFlip();
   if (Win.started && !Win.offscreen) {

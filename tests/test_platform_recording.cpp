@@ -142,12 +142,18 @@ TEST_F(PlatformRecording, FixedCapacityCountsWhatDoesNotFit) {
 
 TEST_F(PlatformRecording, DrawingSwitchedOffDoesNothingAtAll) {
   platform::SetRecording(true);
+  DrawBox(0, 0, 4, 4, 0x00FF00, 1);
+  ScreenFlip();
+  platform::ClearRecording();
   platform::SetDrawingEnabled(false);
   ClearDrawScreen();
   DrawBox(0, 0, 10, 10, 0xFFFFFF, 1);
   DrawString(0, 0, "x", 0xFFFFFF);
+  ScreenFlip();
   EXPECT_EQ(RecordedCount(), 0);
+  EXPECT_EQ(fixtures::Pixel(2, 2), 0x00FF00u) << "not even cleared";
   EXPECT_EQ(fixtures::Pixel(5, 5), 0u);
+  EXPECT_EQ(platform::PresentedPixels()[2 * 640 + 2], 0xFF00FF00u);
   platform::SetDrawingEnabled(true);
   DrawBox(0, 0, 10, 10, 0xFFFFFF, 1);
   EXPECT_EQ(RecordedCount(), 1);
