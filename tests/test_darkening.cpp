@@ -6,6 +6,7 @@
 #include "app/catalogue.h"
 #include "battle/darkening.h"
 #include "battle/state/battle_state.h"
+#include "support/game_fixture.h"
 #include "support/hits_field.h"
 
 namespace {
@@ -187,6 +188,29 @@ TEST_F(Darkening, Visibility) {
     ItemAndDarkeningStep(p1, p2);
     EXPECT_EQ(p1.visible, c.visibleAfter) << c.what;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// With real sounds loaded: the darkening sound stops when the owner loses
+// its darkening.
+class DarkeningSound : public fixture::GameTest {};
+
+TEST_F(DarkeningSound, InterruptionStopsTheDarkeningSound) {
+  fixture::Passes(2);  // everything loaded
+  Battle.P1.side = 1;
+  Battle.P2.side = 2;
+  Battle.battlePhase = Fighting;
+  StartDarkening(Battle.P1, Battle.P2);
+  ASSERT_EQ(CheckSoundMem(Assets.DarkenSound), 1);
+  platform::ClearRecording();
+  Battle.P1.action = Hit;
+  ItemAndDarkeningStep(Battle.P1, Battle.P2);
+  EXPECT_EQ(Battle.timeStop, TimeStopNone);
+  EXPECT_EQ(fixture::CountCalls(platform::Call::StopSoundMem, Assets.DarkenSound), 1);
+  EXPECT_EQ(CheckSoundMem(Assets.DarkenSound), 0);
 }
 
 }  // namespace
