@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Plays the game headless from program start: the title, the control types
 (player 1 on the keyboard, player 2 on the computer), the characters, the
-stage, a battle in which player 1 keeps shooting, the result screen and the
+stage, a battle in which player 1 keeps shooting and uses its specials, the result screen and the
 rematch. Takes a screenshot of every screen on the way.
 
     tests/scripts/play_through.py [--build build] [--out DIR] [--seed S]
@@ -59,12 +59,16 @@ def menu_script():
 
 
 def fight_script(start, frames):
-    """Player 1 taps C (shot) every 12 passes and sometimes moves."""
+    """Player 1 stays in its row (the computer's starting row), shoots every
+    six passes, uses the special attack (X) every 90 passes and the special
+    move (Z) every 600 passes, once its SP may have reached 50."""
     lines = []
-    moves = ["Up", "Down", "Down", "Up"]
-    for i, at in enumerate(range(start, start + frames, 12)):
-        if i % 10 == 5:
-            tap(lines, at, "key", moves[(i // 10) % 4], "player 1 steps", hold=2)
+    for at in range(start, start + frames, 6):
+        k = at - start
+        if k % 600 == 300:
+            tap(lines, at, "key", "Z", "player 1: special move", hold=3)
+        elif k % 90 == 45:
+            tap(lines, at, "key", "X", "player 1: special attack", hold=3)
         else:
             tap(lines, at, "key", "C", "player 1 shoots", hold=3)
     return lines
@@ -93,7 +97,7 @@ def main():
     ap.add_argument("--build", default="build")
     ap.add_argument("--out", default="play_through")
     ap.add_argument("--seed", type=int, default=1)
-    ap.add_argument("--battle-frames", type=int, default=6000)
+    ap.add_argument("--battle-frames", type=int, default=12000)
     ap.add_argument("--assets", default="")
     args = ap.parse_args()
 
