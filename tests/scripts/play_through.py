@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Plays the game headless from program start: the title, the control types
 (player 1 on the keyboard, player 2 on the computer), the characters, the
-stage, a battle in which player 1 keeps shooting and uses its specials, the result screen and the
-rematch. Takes a screenshot of every screen on the way.
+stage, a battle in which player 1 keeps shooting and uses its specials, the
+result screen and the rematch. Takes a screenshot of every screen on the way.
 
     tests/scripts/play_through.py [--build build] [--out DIR] [--seed S]
                                   [--battle-frames N]
