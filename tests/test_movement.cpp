@@ -284,3 +284,29 @@ TEST_F(Movement, SlidesRunInTheBattleFrameOnlyWhileFighting) {
   FighterUpdate();
   EXPECT_EQ(f.x, 375);
 }
+
+// The stun is 20 when set and the panel effects take it to 19 in the same
+// frame: the fighter's input is gone for exactly the 19 frames that follow.
+// Disabled until the panel effects count the stun down; enable it with them.
+TEST_F(Movement, DISABLED_SteppingOntoWaterTakesTheInputForNineteenFrames) {
+  Battle.StageKindGrid[1][2] = Water;
+  PanelAt(1, 2).image = 2 * Water;  // player 1's colour
+  Press(Battle.P1, ButtonUp);
+  FighterUpdate();
+  ASSERT_EQ(Battle.P1.row, 1);
+  EXPECT_EQ(Battle.P1.waterStunFrames, 19);
+
+  int framesWithoutInput = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    ReleaseAll(Battle.P1);
+    if (Battle.P1.action == Stand) Press(Battle.P1, ButtonDown);  // tries every frame
+    FighterUpdate();
+    if (Battle.P1.row != 1) break;
+    ++framesWithoutInput;
+  }
+  // Frames 1..5 still show the Step; the press on frame 20 is the first one
+  // that reaches the input step.
+  EXPECT_EQ(framesWithoutInput, 19);
+  EXPECT_EQ(Battle.P1.row, 2);
+  EXPECT_EQ(Battle.P1.waterStunFrames, 0) << "leaving the water clears the stun";
+}
