@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "battle/items.h"
+#include "battle/panel_effects.h"
 #include "battle/state/battle_state.h"
 #include "input/virtual_controller.h"
 
@@ -114,8 +115,7 @@ void StatusUpkeep(Fighter& f) {
     f.barrierOn = 0;
   }
   PanelItemLanding(f);
-  // The ownership pass over the panels and their image refresh belong here
-  // too; they come with the panel kinds.
+  PanelOwnershipPass();
 }
 
 void StatusTimers(Fighter& f) {

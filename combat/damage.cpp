@@ -1,25 +1,19 @@
 #include "combat/damage.h"
 
 #include "app/catalogue.h"
+#include "battle/panel_effects.h"
 #include "battle/state/battle_state.h"
 #include "combat/hits.h"
 #include "platform/platform.h"
 
-bool StandsOnOwnKind(const Fighter& f, int32_t kind) {
-  if (f.row < 0 || f.row >= GridRows || f.column < 0 || f.column >= GridColumns) return false;
-  // The owner bit of the image must be the fighter's own: on a stolen panel
-  // blinking in the other colour the panel does nothing for it.
-  return PanelAt(f.row, f.column).image == 2 * kind + (f.side - 1);
-}
-
 void ApplyDamage(Fighter& target, int32_t d) {
   if (target.barrierOn == 1 && !IsDecoy(target)) {
     target.barrierHp -= d;
-  } else if (StandsOnOwnKind(target, Light) || target.halfDamageOn == 1) {
+  } else if (StandsOnKind(target, Light) || target.halfDamageOn == 1) {
     // The guard is used up by this hit, and it wins over a Dark panel.
     target.hp -= d / 2;
     target.halfDamageOn = 0;
-  } else if (StandsOnOwnKind(target, Dark)) {
+  } else if (StandsOnKind(target, Dark)) {
     target.hp -= 2 * d;
   } else if (IsDecoy(target)) {
     target.decoyHp -= d;

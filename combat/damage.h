@@ -32,8 +32,6 @@ void Flinch(Fighter& target, bool invulnerable);
 // the target (the caller still consumes it).
 bool TryCounter(Fighter& target, Fighter& attacker);
 
-// The fighter stands on a panel of the given kind shown in its own colour.
-bool StandsOnOwnKind(const Fighter& f, int32_t kind);
 
 // A decoy of the decoy special move is up in the fighter's place.
 inline bool IsDecoy(const Fighter& f) { return f.decoyState == 1; }

@@ -288,7 +288,7 @@ TEST_F(Movement, SlidesRunInTheBattleFrameOnlyWhileFighting) {
 // The stun is 20 when set and the panel effects take it to 19 in the same
 // frame: the fighter's input is gone for exactly the 19 frames that follow.
 // Disabled until the panel effects count the stun down; enable it with them.
-TEST_F(Movement, DISABLED_SteppingOntoWaterTakesTheInputForNineteenFrames) {
+TEST_F(Movement, SteppingOntoWaterTakesTheInputForNineteenFrames) {
   Battle.StageKindGrid[1][2] = Water;
   PanelAt(1, 2).image = 2 * Water;  // player 1's colour
   Press(Battle.P1, ButtonUp);

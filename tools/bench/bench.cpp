@@ -7,9 +7,10 @@
 //   BattleLogic          the battle's share of a pass (battle frame, fade
 //                        step with the panel timers, both controller reads)
 //                        with drawing switched off;
-//   BattlePassNoDrawing  the whole pass with drawing switched off (the
-//                        flip still copies the picture);
+//   BattlePassNoDrawing  the whole pass with drawing switched off;
 //   BattlePassDrawn      the whole pass drawn offscreen.
+// BusyFrame (busy_frame.cpp) draws a synthetic frame busier than any battle
+// frame so far, as headroom for the drawing code.
 // A battle that ends is put back to the position it had when the fight
 // began, outside the timed part.
 #include <benchmark/benchmark.h>
