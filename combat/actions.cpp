@@ -6,6 +6,7 @@
 #include "battle/state/battle_state.h"
 #include "combat/action_starts.h"
 #include "combat/charge.h"
+#include "combat/display_values.h"
 #include "combat/knockout.h"
 #include "combat/shots.h"
 #include "combat/special_moves.h"
@@ -168,34 +169,7 @@ void CancelOnHit(Fighter& self) {
 
 // 11. Positions and cells only the heads-up display reads.
 void DisplayValues(Fighter& self) {
-  const int lowHp = (self.maxHp / 100) * 25;
-  int face = 0;  // normal
-  if (self.hp <= lowHp) {
-    face = 28;
-  } else if (self.combo >= 10) {
-    face = 14;
-  }
-  self.portraitCell = self.character + face + (self.side == 2 ? 42 : 0);
-
-  const int left = PanelAt(self.row, self.column).left;
-  if (self.shownHp < 10) {
-    self.hpDigitsX = left + 38;
-  } else if (self.shownHp < 100) {
-    self.hpDigitsX = left + 48;
-  } else if (self.shownHp < 1000) {
-    self.hpDigitsX = left + 58;
-  } else {
-    self.hpDigitsX = left + 68;
-  }
-
-  const int spBase = self.side == 1 ? 96 : 534;
-  self.spDigitsX = spBase + (self.shownSp < 10 ? 0 : self.shownSp < 100 ? 5 : 10);
-
-  if (self.side == 1) {
-    self.comboX = self.combo < 10 ? 15 : self.combo < 100 ? 45 : 75;
-  } else {
-    self.comboX = 510;
-  }
+  RefreshHudValues(self);
 
   if (self.itemInUse == 3) {  // a darkening item names itself, not a special
     self.specialAttackKind = 0;

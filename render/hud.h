@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "combat/display_values.h"
+
 #include "battle/state/fighter.h"
 
 // Everything of the display but the time-stop captions, player 1's element
@@ -14,10 +16,6 @@ void DrawTimeStopCaptions();
 // One player's item carousel centred on x = centreX around the selected item.
 void DrawItemCarousel(int32_t centreX, int32_t selected);
 
-// The values the fighter update keeps for the display, refreshed every
-// frame: the character window cell, and the x of the HP, SP and combo
-// numbers. Only the display reads them.
-void RefreshHudValues(Fighter& f);
 
 // Names shown for the items and the special moves (UTF-8), with the number
 // of characters the layout counts 30 px wide each. nullptr / 0 outside the
