@@ -158,11 +158,11 @@ int LoadSoundMem(const char* path) {
     slot.chunk = chunk;
     slot.frames = FramesOf(chunk->alen, frequency, channels, SDL_AUDIO_BITSIZE(format) / 8);
   } else {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(full, &spec, &buffer, &length) == nullptr) return -1;
-    slot.frames = FramesOf(length, spec.freq, spec.channels, SDL_AUDIO_BITSIZE(spec.format) / 8);
+    if (SDL_LoadWAV(full, &wav, &buffer, &length) == nullptr) return -1;
+    slot.frames = FramesOf(length, wav.freq, wav.channels, SDL_AUDIO_BITSIZE(wav.format) / 8);
     SDL_FreeWAV(buffer);
   }
   slot.loaded = 1;
