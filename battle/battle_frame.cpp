@@ -12,7 +12,7 @@
 #include "combat/actions.h"
 #include "combat/hits.h"
 #include "combat/shots.h"
-#include "combat/specials.h"
+#include "combat/signature_attacks.h"
 #include "input/computer_opponent.h"
 #include "input/virtual_controller.h"
 #include "platform/platform.h"

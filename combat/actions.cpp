@@ -9,8 +9,8 @@
 #include "combat/display_values.h"
 #include "combat/knockout.h"
 #include "combat/shots.h"
-#include "combat/special_moves.h"
-#include "combat/specials.h"
+#include "combat/signature_attacks.h"
+#include "combat/signature_moves.h"
 #include "platform/platform.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "combat/specials.h"
+#include "combat/signature_attacks.h"
 
 // Still to come.
 void SpecialAttackFrames(Fighter&, Fighter&) {}

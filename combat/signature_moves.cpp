@@ -1,4 +1,4 @@
-#include "combat/special_moves.h"
+#include "combat/signature_moves.h"
 
 // Still to come.
 void SpecialMoveFrames(Fighter&, Fighter&) {}

@@ -1,4 +1,5 @@
-// Special moves, played out inside the screen darkening.
+// Each character's special move (button C, 50 SP), played out inside the
+// screen darkening.
 #pragma once
 
 #include "battle/state/fighter.h"

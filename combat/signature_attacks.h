@@ -1,5 +1,6 @@
-// Special attacks: the per-frame work inside the action step, the special
-// step that moves what they throw, and their cancellation.
+// Each character's special attack (button B): the per-frame work inside the
+// action step, the special step that moves what they throw, and their
+// cancellation.
 #pragma once
 
 #include "battle/state/fighter.h"
