@@ -5,17 +5,12 @@
 #include "battle/items.h"
 #include "battle/panel_effects.h"
 #include "battle/state/battle_state.h"
+#include "battle/state/grid.h"
 #include "input/virtual_controller.h"
 
 namespace {
 
 bool Every(int n) { return Battle.battleFrame % n == 0; }
-
-void ClearAllPanels(int32_t Panel::*field) {
-  for (auto& row : Battle.PanelGrid) {
-    for (Panel& p : row) p.*field = 0;
-  }
-}
 
 // Moves a shown value toward the true one: big gaps close 10 at a time, the
 // last few points one at a time so the number visibly ticks into place.
@@ -78,7 +73,7 @@ void ChargeEffectTimer(Fighter& f) {
 void EndSpecialMoveEffect(Fighter& f, int32_t& on, int32_t& cell) {
   on = 0;
   cell = 0;
-  ClearAllPanels(&Panel::specialMoveMark);
+  ClearOnAllPanels(&Panel::specialMoveMark);
   f.combo = 0;
 }
 

@@ -3,21 +3,14 @@
 #include "app/catalogue.h"
 #include "battle/darkening.h"
 #include "battle/state/battle_state.h"
+#include "battle/state/grid.h"
 #include "combat/actions.h"
+#include "combat/signature_attacks.h"
 #include "platform/platform.h"
 
 namespace {
 
 constexpr int SpecialMoveCost = 50;
-
-int Forward(const Fighter& f) { return f.side == 1 ? 1 : -1; }
-
-bool InGrid(int row, int column) {
-  return row >= 0 && row < GridRows && column >= 0 && column < GridColumns;
-}
-bool IsBorder(int row, int column) {
-  return !InGrid(row, column) || Battle.SideGrid[row][column] == -1;
-}
 
 bool BattleRunning() {
   return !Battle.paused && Battle.timeStop == TimeStopNone && Battle.battlePhase == Fighting;
@@ -35,14 +28,9 @@ void StartSpecialAttack(Fighter& self) {
     self.specialAttackKind = self.character + 1;
   }
 
+  PrepareSpecialAttack(self);
   if (self.specialAttackKind == 10) {
-    // The vanishing slice first leaves its home panel with a step.
-    self.homeX = self.x;
-    self.homeY = self.y;
-    self.homeColumn = self.column;
-    self.homeRow = self.row;
-    self.sliceState = 1;
-    StartAction(self, Step);
+    StartAction(self, Step);  // the vanishing slice leaves with a step
   } else {
     StartAction(self, SpecialAttack);
   }

@@ -4,6 +4,7 @@
 #include "battle/items.h"
 #include "battle/movement.h"
 #include "battle/state/battle_state.h"
+#include "battle/state/grid.h"
 #include "combat/action_starts.h"
 #include "combat/charge.h"
 #include "combat/display_values.h"
@@ -14,8 +15,6 @@
 #include "platform/platform.h"
 
 namespace {
-
-int Forward(const Fighter& f) { return f.side == 1 ? 1 : -1; }
 
 const AnimationRow& RowOf(const Fighter& f) {
   return Battle.AnimationTable[f.character][f.action];

@@ -8,6 +8,7 @@
 
 #include "app/catalogue.h"
 #include "battle/state/battle_state.h"
+#include "battle/state/grid.h"
 #include "combat/damage.h"
 #include "platform/platform.h"
 
@@ -35,10 +36,6 @@ constexpr int32_t ShurikenKind = 9;
 // may strike each target only once.
 constexpr int32_t CannonMove = 6;
 constexpr int32_t DashMove = 9;
-
-bool InGrid(int32_t row, int32_t column) {
-  return row >= 0 && row < GridRows && column >= 0 && column < GridColumns;
-}
 
 // Missile records 2 and 3 belong to side 1, 4 and 5 to side 2.
 int FirstMissileSlot(const Fighter& f) { return f.side == 2 ? 4 : 2; }

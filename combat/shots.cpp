@@ -1,51 +1,28 @@
 #include "combat/shots.h"
 
 #include "battle/state/battle_state.h"
+#include "battle/state/grid.h"
 
 namespace {
 
 constexpr int HomingKind = 7;    // Gears' homing special shot
 constexpr int ShurikenKind = 9;  // ShigotoShinobi's shuriken from the far edge
 
-int Forward(const Fighter& f) { return f.side == 1 ? 1 : -1; }
-
-// A cell outside the 5 x 8 grid counts as border too: a fighter that jumps
-// forward (a slice, a jump-in slash) can leave its travelling shot's offset
-// pointing past the grid for one frame.
-bool IsBorder(int row, int column) {
-  if (row < 0 || row >= GridRows || column < 0 || column >= GridColumns) return true;
-  return Battle.SideGrid[row][column] == -1;
-}
-
+// A fighter that jumps forward (a slice, a jump-in slash) can leave its
+// travelling shot's offset pointing past the grid for one frame: the grid
+// helpers treat such cells as border and never write them.
 void SetShotMark(int row, int column, int value) {
-  if (row < 0 || row >= GridRows || column < 0 || column >= GridColumns) return;
-  PanelAt(row, column).shotMark = value;
+  SetPanelField(row, column, &Panel::shotMark, value);
 }
 
 void SetChargeShotMark(int row, int column, int value) {
-  if (row < 0 || row >= GridRows || column < 0 || column >= GridColumns) return;
-  PanelAt(row, column).chargeShotMark = value;
-}
-
-// The column whose panel holds screen x strictly inside; the previous column
-// when x lies on a panel edge or off the grid.
-int ColumnUnder(int row, int x, int previous) {
-  int found = previous;
-  for (int k = 0; k < GridColumns; ++k) {
-    const Panel& p = PanelAt(row, k);
-    if (p.left < x && x < p.left + 96) found = k;
-  }
-  return found;
+  SetPanelField(row, column, &Panel::chargeShotMark, value);
 }
 
 // The homing shot and the shuriken mark the panel under them and clear the
 // panels either side, so their mark follows them from panel to panel.
 void MarkUnderProjectile(const Fighter& f) {
-  const int row = f.chargeShotRow;
-  const int column = f.chargeShotColumn;
-  SetChargeShotMark(row, column - 1, 0);
-  SetChargeShotMark(row, column + 1, 0);
-  SetChargeShotMark(row, column, IsBorder(row, column) ? 0 : 1);
+  MarkUnderObject(f.chargeShotRow, f.chargeShotColumn, &Panel::chargeShotMark, 1);
 }
 
 void EndChargedShot(Fighter& f) {
