@@ -241,6 +241,8 @@ void BattleFrameStep() {
     }
   }
 
-  DrawBattleScreen();
+  // The picture only reads the state, so there is nothing to build while
+  // drawing is switched off (the logic benchmarks, long headless runs).
+  if (platform::DrawingEnabled()) DrawBattleScreen();
   KeepMusicGoing();
 }

@@ -161,14 +161,15 @@ void WhirlwindFrames(Fighter& self) {
   }
 }
 
-// Standing whirlwinds keep their howl going, whoever raised them.
+// Standing whirlwinds keep their howl going, whoever raised them: the
+// sound starts again whenever it is found silent while one stands.
 void WhirlwindSound() {
   if (!FightRunning()) return;
   for (auto& gridRow : Battle.PanelGrid) {
     for (const Panel& p : gridRow) {
-      if (p.whirlwindOn == 1 && CheckSoundMem(Assets.TornadoSound) != 1) {
-        PlaySoundMem(Assets.TornadoSound, PlayBack);
-      }
+      if (p.whirlwindOn != 1) continue;
+      if (CheckSoundMem(Assets.TornadoSound) != 1) PlaySoundMem(Assets.TornadoSound, PlayBack);
+      return;  // once started it is playing for every later panel too
     }
   }
 }

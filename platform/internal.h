@@ -99,7 +99,6 @@ void RecordingReset();
 // ---------------------------------------------------------------------------
 // Shared (window.cpp)
 // ---------------------------------------------------------------------------
-bool DrawingEnabled();
 bool Started();  // between DxLib_Init and DxLib_End
 // Resolves a game path against the asset root into out. False when it does
 // not fit.

@@ -123,6 +123,9 @@ bool IsOffscreen();
 // draw call (and ClearDrawScreen) then returns at once, recording included,
 // and ScreenFlip leaves the presented picture as it was.
 void SetDrawingEnabled(bool enabled);
+// False while drawing is switched off: callers may skip building a picture
+// nobody will see.
+bool DrawingEnabled();
 
 // Folder that relative asset paths are resolved against ("" = working
 // directory). The game picks it with FindAssetRoot at start-up.

@@ -283,7 +283,6 @@ bool OpenWindow() {
 
 }  // namespace
 
-bool DrawingEnabled() { return Win.drawingDisabled == 0; }
 bool Started() { return Win.started != 0; }
 
 bool ResolvePath(const char* path, char* out, int size) {
@@ -410,6 +409,7 @@ void UseOffscreen(bool offscreen) {
 bool IsOffscreen() { return Win.offscreen != 0; }
 
 void SetDrawingEnabled(bool enabled) { Win.drawingDisabled = enabled ? 0 : 1; }
+bool DrawingEnabled() { return Win.drawingDisabled == 0; }
 
 void SetAssetRoot(const char* folder) { CopyText(Win.assetRoot, sizeof Win.assetRoot, folder); }
 

@@ -40,8 +40,15 @@ inline void ClearOnAllPanels(int32_t Panel::*field) {
 // 96) in a row; the previous column when x lies on a panel edge or off the
 // grid, so an object exactly on an edge stays where it was.
 inline int ColumnUnder(int row, int x, int previous) {
+  if (row < 0 || row >= GridRows) return previous;
+  // Panels are laid out 96 px apart from x = -64, so the first guess is
+  // nearly always the answer; the walk covers any other layout.
+  const int guess = (x + 64 + 96 * GridColumns) / 96 - GridColumns;
+  if (guess >= 0 && guess < GridColumns) {
+    const Panel& p = PanelAt(row, guess);
+    if (p.left < x && x < p.left + 96) return guess;
+  }
   int found = previous;
-  if (row < 0 || row >= GridRows) return found;
   for (int k = 0; k < GridColumns; ++k) {
     const Panel& p = PanelAt(row, k);
     if (p.left < x && x < p.left + 96) found = k;

@@ -9,6 +9,9 @@
 //                        with drawing switched off;
 //   BattlePassNoDrawing  the whole pass with drawing switched off;
 //   BattlePassDrawn      the whole pass drawn offscreen.
+// SpecialsInFlightLogic and SpecialsInFlightDrawn run the same frames with
+// every special-attack object out at once (specials_in_flight.cpp), put
+// back in flight every few frames outside the timed part.
 // BusyFrame (busy_frame.cpp) draws a synthetic frame busier than any battle
 // frame so far, as headroom for the drawing code.
 // A battle that ends is put back to the position it had when the fight
@@ -27,6 +30,7 @@
 #include "input/virtual_controller.h"
 #include "platform/platform.h"
 #include "screens/select_state.h"
+#include "specials_in_flight.h"
 
 namespace {
 
@@ -102,6 +106,43 @@ void BattlePass(benchmark::State& state, bool drawing) {
   platform::SetDrawingEnabled(true);
 }
 
+// Bombs land, slashes fade and the cannon reaches the border within a few
+// frames, so the field is put back in flight every few frames.
+constexpr int FramesInFlight = 6;
+
+void SpecialsInFlight(benchmark::State& state, bool drawing) {
+  BattleState armed = savedBattle;
+  ArmEverySpecial(armed);
+  platform::SetDrawingEnabled(drawing);
+  int frames = 0;
+  for (auto _ : state) {
+    if (frames++ % FramesInFlight == 0) {
+      state.PauseTiming();
+      const int32_t frame = Battle.battleFrame;
+      Shell = savedShell;
+      Select = savedSelect;
+      Battle = armed;
+      Battle.battleFrame = frame;
+      state.ResumeTiming();
+    }
+    if (drawing) {
+      RunPass();
+    } else {
+      BattleFrameStep();
+      RunFadeStep();
+      ReadVirtualController(Battle.P1);
+      ReadVirtualController(Battle.P2);
+    }
+  }
+  state.counters["frames_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  platform::SetDrawingEnabled(true);
+  Battle = savedBattle;
+}
+
+void SpecialsInFlightLogic(benchmark::State& state) { SpecialsInFlight(state, false); }
+void SpecialsInFlightDrawn(benchmark::State& state) { SpecialsInFlight(state, true); }
+
 void BattlePassNoDrawing(benchmark::State& state) { BattlePass(state, false); }
 void BattlePassDrawn(benchmark::State& state) { BattlePass(state, true); }
 
@@ -110,6 +151,8 @@ void BattlePassDrawn(benchmark::State& state) { BattlePass(state, true); }
 BENCHMARK(BattleLogic)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BattlePassNoDrawing)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BattlePassDrawn)->Unit(benchmark::kMillisecond);
+BENCHMARK(SpecialsInFlightLogic)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SpecialsInFlightDrawn)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   // Our own option first; the rest belongs to the benchmark library.
