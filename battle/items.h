@@ -4,11 +4,18 @@
 
 #include "battle/state/fighter.h"
 
-// The inventory part of the input step (after movement and action starts).
-void InventoryInput(Fighter& self, Fighter& opponent);
-// The effect of the item in use, inside the item and darkening step.
+// The inventory part of the input step, after movement and the action
+// starts: L and R turn the carousel whatever the fighter is doing; D uses
+// the selected item only when the input step found the fighter standing
+// (in Stand and not sliding) before anything else started this frame.
+void InventoryInput(Fighter& self, Fighter& opponent, bool standing);
+
+// The work of a darkening item (panel steal, barrier, panel return) during
+// its own darkening's effect, inside the item and darkening step.
 void ItemEffectStep(Fighter& self, Fighter& opponent);
+
 // The flight of a thrown item bomb, inside the special step.
 void ItemBombFlight(Fighter& self);
-// A panel item landing, inside the status upkeep.
+
+// A thrown panel item changing its panel, inside the status upkeep.
 void PanelItemLanding(Fighter& self);

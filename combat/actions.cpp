@@ -222,7 +222,11 @@ void SpecialAttackRecharge(Fighter& self) {
 }  // namespace
 
 void FighterInput(Fighter& self, Fighter& opponent) {
-  if (self.action == Stand && self.slideMode == 0) {
+  // Every start of this frame is judged on how the fighter stood when the
+  // step began: a move or a shot started here does not stop an item used in
+  // the same frame (the last start wins the action).
+  const bool standing = self.action == Stand && self.slideMode == 0;
+  if (standing) {
     TryMove(self);
     ActionStarts(self, opponent);
   }
@@ -233,7 +237,7 @@ void FighterInput(Fighter& self, Fighter& opponent) {
     self.actionFrame = 5 * Battle.AnimationTable[self.character][SpecialAttack].framesPerCell;
   }
 
-  InventoryInput(self, opponent);
+  InventoryInput(self, opponent, standing);
   ChargeStep(self, opponent);
 }
 

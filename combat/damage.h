@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "battle/state/fighter.h"
+#include "battle/state/grid.h"
 
 // What one kind of mark is worth, beyond its damage.
 struct HitCredit {
@@ -36,8 +37,6 @@ bool TryCounter(Fighter& target, Fighter& attacker);
 // A decoy of the decoy special move is up in the fighter's place.
 inline bool IsDecoy(const Fighter& f) { return f.decoyState == 1; }
 
-// The SideGrid owner value of a fighter's side: 0 for side 1, 1 for side 2.
-inline int32_t OwnerValue(const Fighter& f) { return f.side == 2 ? 1 : 0; }
 
 // Explosion sound of missiles and breaking blocks.
 void PlayExplosionSound();

@@ -10,6 +10,9 @@
 // Front is +1 column for player 1 (the left side) and -1 for player 2.
 inline int Forward(const Fighter& f) { return f.side == 1 ? 1 : -1; }
 
+// The SideGrid owner value of a fighter's side: 0 for side 1, 1 for side 2.
+inline int32_t OwnerValue(const Fighter& f) { return f.side == 2 ? 1 : 0; }
+
 inline bool InGrid(int row, int column) {
   return row >= 0 && row < GridRows && column >= 0 && column < GridColumns;
 }
