@@ -534,7 +534,8 @@ void SpecialStep(Fighter& f) {
 }
 
 void CancelSpecial(Fighter& self) {
-  switch (self.specialAttackKind) {
+  const int32_t kind = self.specialAttackKind;
+  switch (kind) {
     case TwoPanelPunch:
       ClearOnAllPanels(&Panel::warning);
       ClearOnAllPanels(&Panel::punchMark);
@@ -554,7 +555,10 @@ void CancelSpecial(Fighter& self) {
       break;
   }
 
-  if (self.sliceState != 0 && self.decoyState != DecoyCounterAttack) {
+  // The jump-in slash special move keeps its own state in the same field and
+  // is cancelled by its own rules.
+  const bool slicing = kind == VanishingSlice && self.sliceState != 0;
+  if (slicing && self.decoyState != DecoyCounterAttack) {
     ClearOnAllPanels(&Panel::sliceMark);
     if (!Battle.paused && (self.sliceState == 2 || self.sliceState == 3)) {
       PanelAt(self.row, self.column).occupant = 0;

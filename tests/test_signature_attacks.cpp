@@ -788,6 +788,23 @@ TEST(SpecialAttackCancel, ASliceStruckAwayGoesStraightHome) {
   EXPECT_EQ(PanelAt(1, 1).occupant, 1);
 }
 
+TEST(SpecialAttackCancel, AHitDuringTheJumpInSlashDoesNotUseTheSlicesHome) {
+  // The jump-in slash special move keeps its steps in the same state field
+  // as the vanishing slice; the slice's home is unset and must not be used.
+  Duel d = SetUpDuel(Gunmar, 1, 2, 4);
+  PlaceOn(d.target, 1, 6);
+  d.attacker.specialMoveKind = 7;
+  d.attacker.sliceState = 2;
+  d.attacker.action = Hit;
+  d.attacker.actionFrame = 0;
+  Tick();
+  EXPECT_GE(d.attacker.column, 1);
+  EXPECT_LE(d.attacker.column, 6);
+  EXPECT_GE(d.attacker.row, 1);
+  EXPECT_LE(d.attacker.row, 3);
+  EXPECT_NE(d.attacker.x, 0);
+}
+
 // ------------------------------------------------------------ recharge
 
 TEST(SpecialAttackRecharge, ComesBackTenFramesAfterTheLastObjectEnds) {
