@@ -2,8 +2,10 @@
 //
 //   korvandelis-bench [--assets=DIR] [benchmark options]
 //
-// Three measurements of a battle between two computer players on the
-// random-panels stage, each frame as the main loop runs it:
+// Three measurements of a battle between two computer players (Magnarian
+// against the random character, both fully driven by the computer
+// opponent: decisions, plans, movement and items) on the random-panels
+// stage, each frame as the main loop runs it:
 //   BattleLogic          the battle's share of a pass (battle frame, fade
 //                        step with the panel timers, both controller reads)
 //                        with drawing switched off;
