@@ -519,3 +519,113 @@ TEST_F(SelectScreen, SelectionMusicLoopsOnlyHere) {
     }
   }
 }
+
+// Confirm and cancel in the same read, on every step: the confirm is taken,
+// the cancel dropped, only the confirm's sound plays, and the screen goes on
+// taking input (or, on the stage step, goes into the battle).
+TEST_F(SelectScreen, ConfirmAndCancelInOneReadTakeTheConfirmOnEveryStep) {
+  constexpr int KeysBoth = KeySpace | KeyEsc;
+  constexpr int PadMenuBoth = 0x2000 | 0x1000;  // pad 1 buttons 10 and 9 on the menu input
+  constexpr int PadOwnBoth = PadConfirm | PadCancel;
+  struct Case {
+    const char* what;
+    int step;              // the step the double press arrives on
+    int p1Type, p2Type;    // control types (on step 1: the types being edited)
+    int chosenBefore;      // characters chosen before the press (step 2, both computer)
+    int device, bits;      // the press
+    int secondDevice, secondBits;  // pressed in the same read on another device, or -1
+    int stepAfter, targetAfter;
+    int chosen1After, chosen2After;
+    int decide, cancel, ng, battleStart;
+  } cases[] = {
+      {"step 0, keyboard", 0, Keyboard, Keyboard, 0, KeyboardDevice, KeysBoth, -1, 0,
+       1, 1, 0, 0, 1, 0, 0, 0},
+      {"step 1, keyboard", 1, Keyboard, Cpu, 0, KeyboardDevice, KeysBoth, -1, 0,
+       2, 0, 0, 0, 1, 0, 0, 0},
+      {"step 1, pad 1's cancel with Space", 1, Pad, Cpu, 0, Pad1Device, 0x1000, KeyboardDevice, KeySpace,
+       2, 0, 0, 0, 1, 0, 0, 0},
+      {"step 1, pad 1's menu buttons", 1, Cpu, Pad, 0, Pad1Device, PadMenuBoth, -1, 0,
+       2, 0, 0, 0, 1, 0, 0, 0},
+      {"step 1, two keyboards refused", 1, Keyboard, Keyboard, 0, KeyboardDevice, KeysBoth, -1, 0,
+       1, 1, 0, 0, 0, 0, 1, 0},
+      {"step 2, keyboard player", 2, Keyboard, Cpu, 0, KeyboardDevice, KeysBoth, -1, 0,
+       2, 0, 1, 0, 1, 0, 0, 0},
+      {"step 2, pad player", 2, Cpu, Pad, 0, Pad1Device, PadOwnBoth, -1, 0,
+       2, 0, 0, 1, 1, 0, 0, 0},
+      {"step 2, two keyboard/pad humans", 2, Pad, Keyboard, 0, KeyboardDevice, KeysBoth, -1, 0,
+       2, 0, 0, 1, 1, 0, 0, 0},
+      {"step 2, both computer, for player 1", 2, Cpu, Cpu, 0, KeyboardDevice, KeysBoth, -1, 0,
+       2, 0, 1, 0, 1, 0, 0, 0},
+      {"step 2, both computer, for player 2", 2, Cpu, Cpu, 1, KeyboardDevice, KeysBoth, -1, 0,
+       3, 1, 1, 1, 1, 0, 0, 0},
+      {"step 3, both computer", 3, Cpu, Cpu, 0, KeyboardDevice, KeysBoth, -1, 0,
+       4, 0, 1, 1, 0, 0, 0, 1},
+      {"step 3, keyboard player", 3, Keyboard, Cpu, 0, KeyboardDevice, KeysBoth, -1, 0,
+       4, 0, 1, 1, 0, 0, 0, 1},
+      {"step 3, pad player", 3, Pad, Cpu, 0, Pad1Device, PadOwnBoth, -1, 0,
+       4, 0, 1, 1, 0, 0, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StopGame();
+    StartGame(FullAssetRoot());
+    OpenSelect();
+    switch (c.step) {
+      case 0:
+        break;
+      case 1:
+        for (int i = 0; i < c.p1Type; ++i) Tap(KeyboardDevice, KeyRight);
+        Tap(KeyboardDevice, KeySpace);
+        ASSERT_TRUE(WaitForSelectInput());
+        for (int i = 0; i < c.p2Type; ++i) Tap(KeyboardDevice, KeyRight);
+        break;
+      case 2:
+        ChooseControlTypes(c.p1Type, c.p2Type);
+        for (int i = 0; i < c.chosenBefore; ++i) Tap(KeyboardDevice, KeySpace);
+        break;
+      case 3:
+        ChooseControlTypes(c.p1Type, c.p2Type);
+        // The human's own confirm, then the menu's confirm for the computer
+        // (or both computer players through the menu).
+        Tap(c.p1Type == Pad ? Pad1Device : KeyboardDevice, c.p1Type == Pad ? PadConfirm : KeySpace);
+        Tap(KeyboardDevice, KeySpace);
+        ASSERT_TRUE(WaitForSelectInput());
+        break;
+    }
+    ASSERT_EQ(Select.SelectStep, c.step);
+
+    // Both buttons go down in the same read and stay down for the player's
+    // own controller to see them too.
+    platform::ClearRecording();
+    platform::SetScriptedInput(c.device, c.bits);
+    if (c.secondDevice >= 0) platform::SetScriptedInput(c.secondDevice, c.secondBits);
+    Pass();
+    Pass();
+    platform::SetScriptedInput(c.device, 0);
+    if (c.secondDevice >= 0) platform::SetScriptedInput(c.secondDevice, 0);
+    Pass();
+
+    EXPECT_EQ(Select.SelectStep, c.stepAfter);
+    EXPECT_EQ(Select.SelectOverlayTarget, c.targetAfter);
+    EXPECT_EQ(Battle.P1.characterChosen, c.chosen1After);
+    EXPECT_EQ(Battle.P2.characterChosen, c.chosen2After);
+    EXPECT_EQ(Plays(Assets.DecideSound), c.decide);
+    EXPECT_EQ(Plays(Assets.CancelSound), c.cancel) << "the cancel of the same read was taken too";
+    EXPECT_EQ(Plays(Assets.NgSound), c.ng);
+    EXPECT_EQ(Plays(Assets.BattleStartSound), c.battleStart);
+
+    if (c.stepAfter == 4) {
+      EXPECT_GT(RunUntil(20, [] { return Shell.CurrentScene == SceneBattle; }), 0);
+      continue;
+    }
+    EXPECT_EQ(Shell.FadeOutRequest, 0);
+    if (!WaitForSelectInput()) {
+      ADD_FAILURE() << "the screen no longer takes input";
+      continue;
+    }
+    // And a plain cancel on the same device still works from there.
+    platform::ClearRecording();
+    Tap(c.device, c.device == KeyboardDevice ? KeyEsc : PadCancel);
+    EXPECT_EQ(Plays(Assets.CancelSound), 1) << "a cancel did nothing after the double press";
+  }
+}
