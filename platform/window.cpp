@@ -443,7 +443,15 @@ bool SavePresentedPng(const char* path) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(Win.presented, W, H, 32, W * 4,
                                                             SDL_PIXELFORMAT_ARGB8888);
   if (surface == nullptr) return false;
-  const bool ok = IMG_SavePNG(surface, path) == 0;
+  // The file is closed here rather than by the PNG writer, which does not
+  // report a failed close: on a full disk the last buffered bytes are only
+  // found unwritable then.
+  SDL_RWops* out = SDL_RWFromFile(path, "wb");
+  bool ok = false;
+  if (out != nullptr) {
+    ok = IMG_SavePNG_RW(surface, out, 0) == 0;
+    ok = SDL_RWclose(out) == 0 && ok;
+  }
   SDL_FreeSurface(surface);
   return ok;
 }
