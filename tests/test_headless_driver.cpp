@@ -167,17 +167,22 @@ TEST(DriverRun, FilesThatCannotBeWrittenGiveAMessageAndAFailingStatus) {
 }
 
 // The script is applied by pass whatever the order of its lines; of two
-// lines for the same pass and device the later one wins.
+// lines for the same pass and device the later one is what stays held, while
+// a press between them is still seen as a tap.
 TEST(DriverRun, ScriptLinesApplyByPassInAnyOrder) {
   const fs::path dir = TempDir("order");
   struct Case {
     const char* script;
-    bool titleConfirmed;
+    int confirmPass;  // the pass whose read takes the title's confirm, or 0
   } cases[] = {
-      {"15 key none\n14 key Space\n", true},
-      {"14 key Space\n15 key none\n", true},
-      {"14 key Space\n14 key none\n", false},
-      {"14 key none\n20 key none\n14 key Space\n15 key none\n", true},
+      {"15 key none\n14 key Space\n", 14},
+      {"14 key Space\n15 key none\n", 14},
+      {"16 key Space\n14 key none\n17 key none\n", 16},
+      {"14 key none\n20 key none\n18 key Space\n19 key none\n", 18},
+      {"14 key Space\n14 key none\n", 14},  // a tap within one pass
+      // The title still fades in at pass 13 and takes no input: that tap is
+      // not kept for later; the press at 14 is.
+      {"13 key Space\n13 key none\n14 key Space\n", 14},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -190,7 +195,14 @@ TEST(DriverRun, ScriptLinesApplyByPassInAnyOrder) {
         << error;
     ASSERT_EQ(headless::Run(o), 0);
     const std::string log = ReadFile(dir / "sounds.log");
-    EXPECT_EQ(log.find("14 PlaySoundMem 決定.wav") != std::string::npos, c.titleConfirmed) << log;
+    // The pass of the first decision sound.
+    std::stringstream lines(log);
+    std::string line;
+    int pass = 0;
+    while (pass == 0 && std::getline(lines, line)) {
+      if (line.find("決定.wav") != std::string::npos) pass = std::stoi(line);
+    }
+    EXPECT_EQ(pass, c.confirmPass) << log;
   }
 }
 
