@@ -46,6 +46,24 @@ int Wrap(int value, int count) { return value < 0 ? count - 1 : (value >= count 
 
 bool IsCpu(const Fighter& f) { return f.controlType == Cpu; }
 
+// The NG sound of a refused choice, not restarted while it still sounds.
+void Refuse() {
+  if (CheckSoundMem(Assets.NgSound) != 1) Play(Assets.NgSound);
+}
+
+// The pad a player on a pad will read, by the types being edited: player 1
+// reads pad 1; player 2 reads pad 2 when player 1 is on a pad too, else pad 1.
+int PadInputOf(const Fighter& f) {
+  if (&f == &Battle.P1) return InputPad1;
+  return Battle.P1.activeControlType == Pad ? InputPad2 : InputPad1;
+}
+
+// A pad type whose pad is not plugged in would leave the player with no
+// controller on the character step, so it is refused like two keyboards.
+bool PadMissing(const Fighter& f) {
+  return f.activeControlType == Pad && CheckPadConnected(PadInputOf(f)) != 1;
+}
+
 // The overlay has arrived for the current step: shown on the control-type
 // and stage steps, gone on the character step.
 bool OverlayArrived() {
@@ -138,9 +156,9 @@ void ControlTypeMenu() {
   if (MenuHas(MenuConfirm)) {
     if (Select.SelectStep == 1 && Battle.P1.activeControlType == Keyboard &&
         Battle.P2.activeControlType == Keyboard) {
-      // Two players cannot share the keyboard. The refusal is not restarted
-      // while it still sounds.
-      if (CheckSoundMem(Assets.NgSound) != 1) Play(Assets.NgSound);
+      Refuse();  // two players cannot share the keyboard
+    } else if (PadMissing(edited)) {
+      Refuse();
     } else {
       EnterStep(Select.SelectStep + 1);
       Play(Assets.DecideSound);
@@ -213,6 +231,16 @@ void StageMenu() {
   }
 }
 
+// On the character step with nobody on the keyboard, the keyboard's Esc (the
+// menu cancel) backs out to player 2's control type while nobody has chosen:
+// a pad unplugged after its type was accepted, or one that does not answer,
+// never leaves the screen without a way back. A keyboard player backs out
+// with their own Esc, and two computer players with the menu's, as before.
+bool KeyboardBacksOut(bool p1Cpu, bool p2Cpu) {
+  return !(p1Cpu && p2Cpu) && Battle.P1.controlType != Keyboard && Battle.P2.controlType != Keyboard &&
+         Battle.P1.characterChosen == 0 && Battle.P2.characterChosen == 0 && MenuCancelTaken();
+}
+
 void MenuInput() {
   ReadMenuInput();
   const bool p1Cpu = IsCpu(Battle.P1);
@@ -223,7 +251,9 @@ void MenuInput() {
       ControlTypeMenu();
       break;
     case 2:
-      if (p1Cpu && p2Cpu) {
+      if (KeyboardBacksOut(p1Cpu, p2Cpu)) {
+        BackToControlTypes();
+      } else if (p1Cpu && p2Cpu) {
         BothCpuCharacterMenu();
       } else if (p1Cpu) {
         OneCpuCharacterMenu(Battle.P1, Battle.P2);

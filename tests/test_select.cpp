@@ -629,3 +629,108 @@ TEST_F(SelectScreen, ConfirmAndCancelInOneReadTakeTheConfirmOnEveryStep) {
     EXPECT_EQ(Plays(Assets.CancelSound), 1) << "a cancel did nothing after the double press";
   }
 }
+
+// A pad type is refused with the NG sound while the pad that player would
+// read is not plugged in, and accepted once it is: player 1 reads pad 1,
+// player 2 reads pad 2 when player 1 is on a pad too, else pad 1.
+TEST_F(SelectScreen, PadTypeRefusedWhileItsPadIsUnplugged) {
+  struct Case {
+    const char* what;
+    int step;          // the step the pad type is confirmed on
+    int p1Type, p2Type;
+    int unplugged;     // pad 1 or 2
+    bool refused;
+  } cases[] = {
+      {"player 1 on pad 1, missing", 0, Pad, Keyboard, 1, true},
+      {"player 1 on pad 1, pad 2 missing", 0, Pad, Keyboard, 2, false},
+      {"player 1 on the keyboard, no pads", 0, Keyboard, Keyboard, 1, false},
+      {"player 2 alone on pad 1, missing", 1, Keyboard, Pad, 1, true},
+      {"player 2 alone on pad 1, pad 2 missing", 1, Cpu, Pad, 2, false},
+      {"player 2 on pad 2, missing", 1, Pad, Pad, 2, true},
+      {"player 2 on the computer, no pads", 1, Keyboard, Cpu, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StopGame();
+    StartGame(FullAssetRoot());
+    OpenSelect();
+    if (c.step == 1) {
+      for (int i = 0; i < c.p1Type; ++i) Tap(KeyboardDevice, KeyRight);
+      Tap(KeyboardDevice, KeySpace);
+      ASSERT_TRUE(WaitForSelectInput());
+    }
+    const int edited = c.step == 0 ? c.p1Type : c.p2Type;
+    for (int i = 0; i < edited; ++i) Tap(KeyboardDevice, KeyRight);
+    platform::SetScriptedPadConnected(c.unplugged, false);
+
+    platform::ClearRecording();
+    Tap(KeyboardDevice, KeySpace);
+    if (!c.refused) {
+      EXPECT_EQ(Select.SelectStep, c.step + 1);
+      EXPECT_EQ(Plays(Assets.NgSound), 0);
+      continue;
+    }
+    EXPECT_EQ(Select.SelectStep, c.step) << "the type was accepted with its pad missing";
+    EXPECT_EQ(Plays(Assets.NgSound), 1);
+    EXPECT_EQ(Plays(Assets.DecideSound), 0);
+    Tap(KeyboardDevice, KeySpace);
+    EXPECT_EQ(Plays(Assets.NgSound), 1) << "NgSound restarted while playing";
+
+    // Plugged in, the same choice passes.
+    platform::SetScriptedPadConnected(c.unplugged, true);
+    platform::ClearRecording();
+    Tap(KeyboardDevice, KeySpace);
+    EXPECT_EQ(Select.SelectStep, c.step + 1);
+    EXPECT_EQ(Plays(Assets.DecideSound), 1);
+    EXPECT_EQ(Battle.P1.controlType, c.p1Type);
+    if (c.step == 1) EXPECT_EQ(Battle.P2.controlType, c.p2Type);
+  }
+}
+
+// With nobody on the keyboard, Esc backs out of the character step while
+// nobody has chosen, so a pad that stops answering there leaves a way back.
+// Everything else of the step keeps its old rules.
+TEST_F(SelectScreen, KeyboardBacksOutOfTheCharacterStepWhenNobodyIsOnIt) {
+  struct Case {
+    const char* what;
+    int p1Type, p2Type;
+    int choosePad;  // before Esc: a tap of pad 1's confirm (0 for none)
+    int stepAfter;
+    int cancels;    // cancel sounds of the Esc
+  } cases[] = {
+      {"pad and computer", Pad, Cpu, 0, 1, 1},
+      {"computer and pad", Cpu, Pad, 0, 1, 1},
+      {"two pads", Pad, Pad, 0, 1, 1},
+      // Once the pad player has chosen, Esc does what it did: nothing while
+      // the computer player waits for its pick.
+      {"pad and computer, the pad player chose", Pad, Cpu, PadConfirm, 2, 0},
+      // A keyboard player still backs out with their own Esc.
+      {"keyboard and pad", Keyboard, Pad, 0, 1, 1},
+      // Two computer players: the menu's Esc backs out as it always did.
+      {"two computers", Cpu, Cpu, 0, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StopGame();
+    StartGame(FullAssetRoot());
+    OpenSelect();
+    ChooseControlTypes(c.p1Type, c.p2Type);
+    if (c.choosePad) Tap(Pad1Device, c.choosePad);
+    // The pads stop answering: unplugged after their types were accepted.
+    platform::SetScriptedPadConnected(1, false);
+    platform::SetScriptedPadConnected(2, false);
+
+    platform::ClearRecording();
+    Tap(KeyboardDevice, KeyEsc);
+    EXPECT_EQ(Select.SelectStep, c.stepAfter);
+    EXPECT_EQ(Plays(Assets.CancelSound), c.cancels);
+    if (c.stepAfter == 1) {
+      EXPECT_EQ(Select.SelectOverlayTarget, 1);
+      ASSERT_TRUE(WaitForSelectInput());
+      // And from there the keyboard changes player 2's type.
+      const int before = Battle.P2.activeControlType;
+      Tap(KeyboardDevice, KeyLeft);
+      EXPECT_NE(Battle.P2.activeControlType, before);
+    }
+  }
+}
