@@ -71,6 +71,10 @@ TEST(DriverArguments, BadArgumentsAreRefusedWithAMessage) {
       {{"--frames", "5", "--screenshot", "020:a.png"}, "leading zero"},
       {{"--frames", "5", "--dump", "0x1:d.json"}, "not a decimal number"},
       {{"--frames", "5", "--battle", "01,0,0,0,0"}, "leading zero"},
+      {{"--frames", "5", "--sp", "10:50"}, "--sp"},
+      {{"--frames", "5", "--sp", "10:50,x"}, "not a decimal number"},
+      {{"--frames", "5", "--sp", "10:50,1000"}, "out of range"},
+      {{"--frames", "5", "--sp", "010:50,50"}, "leading zero"},
       // A directory opens like a file but is not a script.
       {{"--frames", "5", "--input", fs::temp_directory_path().string()}, "Is a directory"},
   };
@@ -87,7 +91,8 @@ TEST(DriverArguments, GoodArguments) {
   headless::Options o;
   std::string error;
   ASSERT_TRUE(Parse({"--frames", "40", "--seed", "9", "--screenshot", "3:a.png", "--screenshot",
-                     "4:b.png", "--dump", "40:s.json", "--battle", "10,7,6,2,1"},
+                     "4:b.png", "--dump", "40:s.json", "--battle", "10,7,6,2,1", "--sp", "30:9,max",
+                     "--sp", "31:50/100,0"},
                     &o, &error))
       << error;
   EXPECT_EQ(o.frames, 40);
@@ -100,6 +105,13 @@ TEST(DriverArguments, GoodArguments) {
   EXPECT_EQ(o.battle.character1, 10);
   EXPECT_EQ(o.battle.stageCursor, 6);
   EXPECT_EQ(o.battle.type2, 1);
+  ASSERT_EQ(o.spSettings.size(), 2u);
+  EXPECT_EQ(o.spSettings[0].pass, 30);
+  EXPECT_EQ(o.spSettings[0].sp[0], 9);
+  EXPECT_EQ(o.spSettings[0].shown[0], 9) << "the shown value is the value unless given";
+  EXPECT_EQ(o.spSettings[0].sp[1], -1) << "max";
+  EXPECT_EQ(o.spSettings[1].sp[0], 50);
+  EXPECT_EQ(o.spSettings[1].shown[0], 100);
 }
 
 TEST(DriverInput, ScriptLinesAndValues) {

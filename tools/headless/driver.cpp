@@ -24,7 +24,7 @@ constexpr long MaxPass = 100000000;
 constexpr const char* Usage =
     "usage: korvandelis-headless --frames N [--seed S] [--assets DIR] [--input FILE] "
     "[--screenshot N:FILE.png]... [--dump N:FILE.json]... [--sound-log FILE] "
-    "[--battle C1,C2,STAGE,T1,T2]";
+    "[--battle C1,C2,STAGE,T1,T2] [--sp N:SP1,SP2]...";
 
 // Numbers on the command line and in input scripts are plain decimal: digits
 // only, no sign, no leading zero. A C-style reading would take "020" as 16
@@ -131,6 +131,34 @@ void EnterBattle(const BattleStart& b) {
   Select.SelectStep = 4;
   Shell.CurrentScene = SceneSelect;
   Shell.FadeOutRequest = 1;
+}
+
+// "SP" or "SP/SHOWN", each a number from 0 to 999 or "max".
+bool ParseSpValue(const std::string& text, int* sp, int* shown, std::string* problem) {
+  const size_t slash = text.find('/');
+  const std::string parts[2] = {text.substr(0, slash),
+                                slash == std::string::npos ? text.substr(0, slash) : text.substr(slash + 1)};
+  int* out[2] = {sp, shown};
+  for (int i = 0; i < 2; ++i) {
+    if (parts[i] == "max") {
+      *out[i] = -1;
+      continue;
+    }
+    long v = 0;
+    *problem = DecimalProblem(parts[i], 0, 999, &v);
+    if (!problem->empty()) return false;
+    *out[i] = static_cast<int>(v);
+  }
+  return true;
+}
+
+void ApplySp(const SpSetting& s) {
+  Fighter* fighters[2] = {&Battle.P1, &Battle.P2};
+  for (int i = 0; i < 2; ++i) {
+    Fighter& f = *fighters[i];
+    f.sp = s.sp[i] < 0 ? f.spMax : s.sp[i];
+    f.shownSp = s.shown[i] < 0 ? f.spMax : s.shown[i];
+  }
 }
 
 }  // namespace
@@ -265,6 +293,24 @@ bool ParseArguments(int argc, char** argv, Options* options, std::string* error)
       PassFile pf;
       if (!ParsePassFile(flag, value, &pf, error)) return false;
       options->dumps.push_back(pf);
+    } else if (flag == "--sp") {
+      SpSetting sp;
+      const size_t colon = value.find(':');
+      const size_t comma = value.find(',', colon == std::string::npos ? 0 : colon);
+      long pass = 0;
+      std::string problem = colon == std::string::npos || comma == std::string::npos
+                                ? "expected N:SP1,SP2"
+                                : DecimalProblem(value.substr(0, colon), 1, MaxPass, &pass);
+      if (problem.empty() &&
+          ParseSpValue(value.substr(colon + 1, comma - colon - 1), &sp.sp[0], &sp.shown[0], &problem)) {
+        ParseSpValue(value.substr(comma + 1), &sp.sp[1], &sp.shown[1], &problem);
+      }
+      if (!problem.empty()) {
+        *error = "--sp expects N:SP1,SP2 (each SP or SP/SHOWN, 0..999 or max), got '" + value + "': " + problem;
+        return false;
+      }
+      sp.pass = static_cast<int>(pass);
+      options->spSettings.push_back(sp);
     } else if (flag == "--sound-log") {
       options->soundLog = value;
     } else if (flag == "--battle") {
@@ -351,6 +397,9 @@ int Run(const Options& options) {
     if (options.battle.enabled && !battleEntered && Shell.CurrentScene == SceneTitle) {
       EnterBattle(options.battle);
       battleEntered = true;
+    }
+    for (const SpSetting& sp : options.spSettings) {
+      if (sp.pass == pass) ApplySp(sp);
     }
 
     running = RunPass();
