@@ -28,7 +28,14 @@
 // takes the lowest free number. Input types: 0x1000 keyboard, 0x1001 keyboard
 // and pad 1 together, 1 pad 1, 2 pad 2, anything else (0) reads nothing.
 //
-// In offscreen mode only scripted bits are reported.
+// A press is never lost: a key or button that went down since the last frame
+// is reported by every read of this frame, even when it is already up again
+// (a tap shorter than a frame). A key that is held reads exactly as it is.
+// The record of such presses is kept per device, filled from the window's
+// key and pad events and from scripted input, and emptied by ScreenFlip.
+//
+// In offscreen mode only scripted bits are reported, and both pads count as
+// plugged in unless a test unplugs one.
 #include <SDL.h>
 
 #include "platform/internal.h"
@@ -50,7 +57,9 @@ struct PadSlot {
 struct InputState {
   int32_t offscreen;
   int32_t started;
-  int32_t scripted[3];  // keyboard, pad 1, pad 2
+  int32_t scripted[3];         // keyboard, pad 1, pad 2
+  int32_t wentDown[3];         // bits pressed since the last frame, same devices
+  int32_t scriptedUnplugged[MaxPads];  // offscreen: 1 while a test has unplugged the pad
   PadSlot pads[MaxPads];
 };
 
@@ -102,6 +111,8 @@ int StickBits(int x, int y) {
   return bits;
 }
 
+int HatBits(Uint8 hat);
+
 int KeyboardBits() {
   int numKeys = 0;
   const Uint8* keys = SDL_GetKeyboardState(&numKeys);
@@ -131,13 +142,7 @@ int PadBits(const PadSlot& pad) {
     const int buttons = SDL_JoystickNumButtons(j);
     for (int k = 0; k < buttons && k < 10; ++k)
       if (SDL_JoystickGetButton(j, k)) bits |= PadButton(k + 1);
-    if (SDL_JoystickNumHats(j) > 0) {
-      const Uint8 hat = SDL_JoystickGetHat(j, 0);
-      if (hat & SDL_HAT_DOWN) bits |= PadDown;
-      if (hat & SDL_HAT_LEFT) bits |= PadLeft;
-      if (hat & SDL_HAT_RIGHT) bits |= PadRight;
-      if (hat & SDL_HAT_UP) bits |= PadUp;
-    }
+    if (SDL_JoystickNumHats(j) > 0) bits |= HatBits(SDL_JoystickGetHat(j, 0));
     if (SDL_JoystickNumAxes(j) >= 2)
       bits |= StickBits(SDL_JoystickGetAxis(j, 0), SDL_JoystickGetAxis(j, 1));
   }
@@ -177,13 +182,88 @@ void OpenPad(int deviceIndex) {
   *free = pad;
 }
 
+// The device number (1 pad 1, 2 pad 2) of an open pad, or 0.
+int DeviceOf(SDL_JoystickID id, bool rawOnly) {
+  for (int n = 0; n < MaxPads; ++n) {
+    const PadSlot& pad = I.pads[n];
+    if (PadOpen(pad) && pad.id == id && !(rawOnly && pad.controller != nullptr)) return n + 1;
+  }
+  return 0;
+}
+
+int HatBits(Uint8 hat) {
+  int bits = 0;
+  if (hat & SDL_HAT_DOWN) bits |= PadDown;
+  if (hat & SDL_HAT_LEFT) bits |= PadLeft;
+  if (hat & SDL_HAT_RIGHT) bits |= PadRight;
+  if (hat & SDL_HAT_UP) bits |= PadUp;
+  return bits;
+}
+
+// One stick axis pushed past the dead zone (axis 0 across, 1 down).
+int AxisBits(int axis, int value) {
+  if (axis == 0) return StickBits(value, 0);
+  if (axis == 1) return StickBits(0, value);
+  return 0;
+}
+
+// Notes the bits a key or pad event presses. Controllers send joystick
+// events too; those are read only for raw joysticks.
+void NotePress(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_KEYDOWN:
+      if (event.key.repeat) break;
+      for (const KeyBit& k : KeyTable)
+        if (k.key == event.key.keysym.scancode) I.wentDown[0] |= k.bit;
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+      if (const int d = DeviceOf(event.cbutton.which, false)) {
+        for (const ButtonBit& b : ControllerTable)
+          if (b.button == event.cbutton.button) I.wentDown[d] |= b.bit;
+      }
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      if (const int d = DeviceOf(event.caxis.which, false)) {
+        const int v = event.caxis.value;
+        if (event.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT && v > TriggerThreshold)
+          I.wentDown[d] |= PadButton(5);
+        if (event.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT && v > TriggerThreshold)
+          I.wentDown[d] |= PadButton(6);
+        if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) I.wentDown[d] |= AxisBits(0, v);
+        if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) I.wentDown[d] |= AxisBits(1, v);
+      }
+      break;
+    case SDL_JOYBUTTONDOWN:
+      if (const int d = DeviceOf(event.jbutton.which, true)) {
+        if (event.jbutton.button < 10) I.wentDown[d] |= PadButton(event.jbutton.button + 1);
+      }
+      break;
+    case SDL_JOYHATMOTION:
+      if (const int d = DeviceOf(event.jhat.which, true)) {
+        if (event.jhat.hat == 0) I.wentDown[d] |= HatBits(event.jhat.value);
+      }
+      break;
+    case SDL_JOYAXISMOTION:
+      if (const int d = DeviceOf(event.jaxis.which, true)) {
+        I.wentDown[d] |= AxisBits(event.jaxis.axis, event.jaxis.value);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
 void RemovePad(SDL_JoystickID id) {
-  for (PadSlot& pad : I.pads)
-    if (PadOpen(pad) && pad.id == id) ClosePad(pad);
+  for (int n = 0; n < MaxPads; ++n) {
+    if (PadOpen(I.pads[n]) && I.pads[n].id == id) {
+      ClosePad(I.pads[n]);
+      I.wentDown[n + 1] = 0;  // an unplugged pad presses nothing
+    }
+  }
 }
 
 int DeviceBits(int device) {
-  int bits = I.scripted[device];
+  int bits = I.scripted[device] | I.wentDown[device];
   if (I.offscreen || !I.started) return bits;
   if (device == 0) return bits | KeyboardBits();
   return bits | PadBits(I.pads[device - 1]);
@@ -207,9 +287,16 @@ void InputShutdown() {
 
 void InputReset() {
   for (int32_t& bits : I.scripted) bits = 0;
+  for (int32_t& bits : I.wentDown) bits = 0;
+  for (int32_t& unplugged : I.scriptedUnplugged) unplugged = 0;
+}
+
+void InputFrameEnd() {
+  for (int32_t& bits : I.wentDown) bits = 0;
 }
 
 void InputHandleEvent(const SDL_Event& event) {
+  NotePress(event);
   switch (event.type) {
     case SDL_JOYDEVICEADDED:  // also sent for game controllers
       OpenPad(event.jdevice.which);
@@ -242,11 +329,24 @@ int GetJoypadInputState(int inputType) {
   }
 }
 
+int CheckPadConnected(int inputType) {
+  if (inputType != InputPad1 && inputType != InputPad2) return 0;
+  const int n = inputType - InputPad1;
+  if (I.offscreen) return I.scriptedUnplugged[n] ? 0 : 1;
+  return I.started && PadOpen(I.pads[n]) ? 1 : 0;
+}
+
 namespace platform {
 
 void SetScriptedInput(int device, int bits) {
   if (device < 0 || device > 2) return;
+  I.wentDown[device] |= bits & ~I.scripted[device];
   I.scripted[device] = bits;
+}
+
+void SetScriptedPadConnected(int pad, bool connected) {
+  if (pad < 1 || pad > MaxPads) return;
+  I.scriptedUnplugged[pad - 1] = connected ? 0 : 1;
 }
 
 }  // namespace platform

@@ -77,8 +77,9 @@ void SoundFlip();  // one frame of simulated playback
 // ---------------------------------------------------------------------------
 void InputInit(bool offscreen);  // opens the pads already plugged in
 void InputShutdown();
-void InputReset();               // scripted bits back to 0
-void InputHandleEvent(const SDL_Event& event);  // pad hot-plug
+void InputReset();               // scripted bits back to 0, both pads plugged in
+void InputHandleEvent(const SDL_Event& event);  // pad hot-plug, presses
+void InputFrameEnd();            // forgets the presses of the frame just shown
 
 // ---------------------------------------------------------------------------
 // Random numbers (random.cpp)

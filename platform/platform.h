@@ -36,7 +36,8 @@ int ProcessMessage();
 // Clears the whole screen to black.
 int ClearDrawScreen();
 // Shows the frame and paces the loop at the display rate (vsync where the
-// display has it, else a steady 60 frames per second).
+// display has it, else a steady 60 frames per second). It also ends the
+// frame for input: presses noted since the last flip are forgotten.
 int ScreenFlip();
 
 int GetColor(int r, int g, int b);
@@ -100,7 +101,15 @@ constexpr int PadUp = 0x8;
 constexpr int PadButton1 = 0x10;  // buttons 1..10 are 0x10 .. 0x2000
 constexpr int PadButton(int n) { return 0x10 << (n - 1); }
 
+// The bit set of a device: the keys and buttons held now, plus any that went
+// down since the last frame and are already up again, so a tap shorter than a
+// frame still reads as held once. Every read within one frame (between two
+// ScreenFlips) reports the same presses.
 int GetJoypadInputState(int inputType);
+
+// 1 while the pad read by an input type (InputPad1, InputPad2) is plugged in,
+// else 0. The selection screen refuses a pad player whose pad is missing.
+int CheckPadConnected(int inputType);
 
 // Uniform integer in 0..n inclusive.
 int GetRand(int n);
@@ -135,6 +144,13 @@ const char* AssetRoot();
 // folder of the executable. Returns "" when neither has them.
 const char* FindAssetRoot();
 
+// Where the 640 x 480 picture goes in a window or screen of outW x outH: as
+// large as fits with its shape kept, centred, black bars on the rest. The
+// window and the fullscreen mode (F11 or Alt+Enter) both show it so.
+void LetterboxRect(int outW, int outH, int* x, int* y, int* w, int* h);
+// True while the window is fullscreen.
+bool IsFullscreen();
+
 // Makes the next ProcessMessage report the window closed (-1), as if the
 // player had closed it; tools end a run of the game loop with it.
 void RequestClose();
@@ -147,6 +163,9 @@ void SeedRand(uint32_t seed);
 // on. device: 0 keyboard, 1 pad 1, 2 pad 2. In a window the scripted bits
 // are added to the real devices' bits.
 void SetScriptedInput(int device, int bits);
+// Offscreen, both pads count as plugged in; a test unplugs one (pad 1 or 2)
+// and plugs it back in with this. No effect on a window's real pads.
+void SetScriptedPadConnected(int pad, bool connected);
 
 // The picture shown by the last ScreenFlip (ARGB8888, 640 x 480, row-major),
 // and the picture being drawn now.

@@ -5,6 +5,9 @@
 // ScreenFlip keeps a copy of the finished picture and, with a window, shows
 // it scaled to the window with its shape kept (black bars where the window's
 // shape differs), so the player may resize or maximise the window freely.
+// F11 or Alt+Enter switches between the window and a borderless fullscreen
+// of the display the window is on, letterboxed the same way; nothing about
+// it is remembered between runs.
 //
 // Pacing: where the display syncs presents to its refresh (and refreshes at
 // about 60 Hz, the speed the game's frame counts are made for), presenting
@@ -134,10 +137,26 @@ void ChooseScaling() {
   if (Win.renderer == nullptr || Win.texture == nullptr) return;
   int ow = 0, oh = 0;
   if (SDL_GetRendererOutputSize(Win.renderer, &ow, &oh) != 0) return;
-  const int scale = std::min(ow / W, oh / H);
-  const bool nearest = scale >= 1 && (ow == scale * W || oh == scale * H);
+  int x, y, w, h;
+  LetterboxRect(ow, oh, &x, &y, &w, &h);
+  const bool nearest = w >= W && w % W == 0;
   Win.nearestScaling = nearest ? 1 : 0;
   SDL_SetTextureScaleMode(Win.texture, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+}
+
+void ToggleFullscreen() {
+  if (Win.window == nullptr) return;
+  const int32_t fullscreen = Win.fullscreen ? 0 : 1;
+  if (SDL_SetWindowFullscreen(Win.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+  Win.fullscreen = fullscreen;
+  ChooseScaling();
+}
+
+bool IsFullscreenKey(const SDL_KeyboardEvent& key) {
+  if (key.repeat) return false;
+  const SDL_Scancode code = key.keysym.scancode;
+  if (code == SDL_SCANCODE_F11) return true;
+  return (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER) && (key.keysym.mod & KMOD_ALT) != 0;
 }
 
 // Presents a black frame a few times and times the last of them. With a
@@ -225,7 +244,12 @@ void Present() {
   SDL_UpdateTexture(Win.texture, nullptr, Win.presented, W * 4);
   SDL_SetRenderDrawColor(Win.renderer, 0, 0, 0, 255);
   SDL_RenderClear(Win.renderer);
-  SDL_RenderCopy(Win.renderer, Win.texture, nullptr, nullptr);
+  int ow = 0, oh = 0;
+  if (SDL_GetRendererOutputSize(Win.renderer, &ow, &oh) == 0) {
+    SDL_Rect to;
+    LetterboxRect(ow, oh, &to.x, &to.y, &to.w, &to.h);
+    SDL_RenderCopy(Win.renderer, Win.texture, nullptr, &to);
+  }
   SDL_RenderPresent(Win.renderer);
 }
 
@@ -272,7 +296,6 @@ bool OpenWindow() {
   if (Win.renderer == nullptr)
     Win.renderer = SDL_CreateRenderer(Win.window, -1, SDL_RENDERER_SOFTWARE);
   if (Win.renderer == nullptr) return false;
-  SDL_RenderSetLogicalSize(Win.renderer, W, H);  // keeps the shape, adds black bars
   Win.texture = SDL_CreateTexture(Win.renderer, SDL_PIXELFORMAT_ARGB8888,
                                   SDL_TEXTUREACCESS_STREAMING, W, H);
   if (Win.texture == nullptr) return false;
@@ -380,6 +403,13 @@ int ProcessMessage() {
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) Win.closed = 1;
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ChooseScaling();
         break;
+      case SDL_KEYDOWN:
+        if (IsFullscreenKey(event.key)) {
+          ToggleFullscreen();
+          break;
+        }
+        InputHandleEvent(event);
+        break;
       default:
         InputHandleEvent(event);
         break;
@@ -393,6 +423,7 @@ int ScreenFlip() {
   if (!Win.drawingDisabled) std::memcpy(Win.presented, Screen(), sizeof Win.presented);
   ++Win.flipCount;
   SoundFlip();
+  InputFrameEnd();
   if (Win.started && !Win.offscreen) {
     Present();
     Pace();
@@ -401,6 +432,20 @@ int ScreenFlip() {
 }
 
 namespace platform {
+
+void LetterboxRect(int outW, int outH, int* x, int* y, int* w, int* h) {
+  if (outW * H <= outH * W) {  // narrower than 4:3: bars above and below
+    *w = outW;
+    *h = outW * H / W;
+  } else {  // wider: bars left and right
+    *h = outH;
+    *w = outH * W / H;
+  }
+  *x = (outW - *w) / 2;
+  *y = (outH - *h) / 2;
+}
+
+bool IsFullscreen() { return Win.fullscreen != 0; }
 
 void UseOffscreen(bool offscreen) {
   if (!Win.started) Win.offscreen = offscreen ? 1 : 0;
@@ -443,7 +488,15 @@ bool SavePresentedPng(const char* path) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(Win.presented, W, H, 32, W * 4,
                                                             SDL_PIXELFORMAT_ARGB8888);
   if (surface == nullptr) return false;
-  const bool ok = IMG_SavePNG(surface, path) == 0;
+  // The file is closed here rather than by the PNG writer, which does not
+  // report a failed close: on a full disk the last buffered bytes are only
+  // found unwritable then.
+  SDL_RWops* out = SDL_RWFromFile(path, "wb");
+  bool ok = false;
+  if (out != nullptr) {
+    ok = IMG_SavePNG_RW(surface, out, 0) == 0;
+    ok = SDL_RWclose(out) == 0 && ok;
+  }
   SDL_FreeSurface(surface);
   return ok;
 }

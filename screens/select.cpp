@@ -32,11 +32,37 @@ constexpr int32_t CharacterGrid[SelectGridRows][SelectGridColumns] = {
 
 bool MenuHas(int bit) { return (Shell.MenuPressed & bit) != 0; }
 
+// Confirm and cancel can arrive in the same read: a player mashing both, or
+// the keyboard and pad 1 pressed at once on the shared menu input. The
+// confirm is taken and the cancel of that read is dropped (also when the
+// confirm is refused or has nothing to confirm), so one read moves the screen
+// one step at most and plays one step's sound.
+bool MenuCancelTaken() { return MenuHas(MenuCancel) && !MenuHas(MenuConfirm); }
+bool PlayerCancelTaken(const Fighter& f) { return MenuCancelPressed(f) && !MenuConfirmPressed(f); }
+
 void Play(int32_t sound) { PlaySoundMem(sound, PlayBack, 1); }
 
 int Wrap(int value, int count) { return value < 0 ? count - 1 : (value >= count ? 0 : value); }
 
 bool IsCpu(const Fighter& f) { return f.controlType == Cpu; }
+
+// The NG sound of a refused choice, not restarted while it still sounds.
+void Refuse() {
+  if (CheckSoundMem(Assets.NgSound) != 1) Play(Assets.NgSound);
+}
+
+// The pad a player on a pad will read, by the types being edited: player 1
+// reads pad 1; player 2 reads pad 2 when player 1 is on a pad too, else pad 1.
+int PadInputOf(const Fighter& f) {
+  if (&f == &Battle.P1) return InputPad1;
+  return Battle.P1.activeControlType == Pad ? InputPad2 : InputPad1;
+}
+
+// A pad type whose pad is not plugged in would leave the player with no
+// controller on the character step, so it is refused like two keyboards.
+bool PadMissing(const Fighter& f) {
+  return f.activeControlType == Pad && CheckPadConnected(PadInputOf(f)) != 1;
+}
 
 // The overlay has arrived for the current step: shown on the control-type
 // and stage steps, gone on the character step.
@@ -89,29 +115,32 @@ void MenuMovesCharacterCursor(Fighter& f) {
   MoveCharacterCursor(f, MenuHas(MenuUp), MenuHas(MenuDown), MenuHas(MenuLeft), MenuHas(MenuRight));
 }
 
+// Every step change goes through here, so the overlay always heads for the
+// alpha at which the new step takes input: shown on the control-type and
+// stage steps, gone on the character step and once the stage is confirmed.
+// A step whose overlay never arrives would take no input again.
+void EnterStep(int32_t step) {
+  Select.SelectStep = step;
+  Select.SelectOverlayTarget = (step == 2 || step == 4) ? 0 : 1;
+}
+
 void StartBattle() {
   Shell.FadeOutRequest = 1;
-  Select.SelectStep = 4;
-  Select.SelectOverlayTarget = 0;
+  EnterStep(4);
   Play(Assets.BattleStartSound);
 }
 
 void BackToCharacters() {
-  Select.SelectStep = 2;
-  Select.SelectOverlayTarget = 0;
+  EnterStep(2);
   Play(Assets.CancelSound);
 }
 
 void BackToControlTypes() {
-  Select.SelectStep = 1;
-  Select.SelectOverlayTarget = 1;
+  EnterStep(1);
   Play(Assets.CancelSound);
 }
 
-void ToStageStep() {
-  Select.SelectOverlayTarget = 1;
-  Select.SelectStep = 3;
-}
+void ToStageStep() { EnterStep(3); }
 
 // Control-type steps: player 1's type on step 0, player 2's on step 1.
 void ControlTypeMenu() {
@@ -127,28 +156,25 @@ void ControlTypeMenu() {
   if (MenuHas(MenuConfirm)) {
     if (Select.SelectStep == 1 && Battle.P1.activeControlType == Keyboard &&
         Battle.P2.activeControlType == Keyboard) {
-      // Two players cannot share the keyboard. The refusal is not restarted
-      // while it still sounds.
-      if (CheckSoundMem(Assets.NgSound) != 1) Play(Assets.NgSound);
+      Refuse();  // two players cannot share the keyboard
+    } else if (PadMissing(edited)) {
+      Refuse();
     } else {
-      Select.SelectStep += 1;
+      EnterStep(Select.SelectStep + 1);
       Play(Assets.DecideSound);
-      if (Select.SelectStep >= 2) {
-        Select.SelectStep = 2;
-        Select.SelectOverlayTarget = 0;
-      }
     }
     Battle.P1.controlType = Battle.P1.activeControlType;
     Battle.P2.controlType = Battle.P2.activeControlType;
   }
 
-  if (MenuHas(MenuCancel)) {
-    Select.SelectStep -= 1;
-    if (Select.SelectStep < 0) {
-      // The first player backed out: fade to the title.
+  if (MenuCancelTaken()) {
+    if (Select.SelectStep == 0) {
+      // The first player backed out: the panel fades with the screen on the
+      // way to the title.
       Shell.FadeOutRequest = 1;
-      Select.SelectStep = 0;
       Select.SelectOverlayTarget = 0;
+    } else {
+      EnterStep(Select.SelectStep - 1);
     }
     Play(Assets.CancelSound);
   }
@@ -164,7 +190,7 @@ void BothCpuCharacterMenu() {
     driven.characterChosen = 1;
     Play(Assets.DecideSound);
   }
-  if (MenuHas(MenuCancel)) {
+  if (MenuCancelTaken()) {
     if (drivingP1) {
       BackToControlTypes();
     } else {
@@ -186,7 +212,7 @@ void OneCpuCharacterMenu(Fighter& cpu, Fighter& human) {
       }
     }
   } else if (human.characterChosen == 0) {
-    if (MenuHas(MenuCancel)) {
+    if (MenuCancelTaken()) {
       cpu.characterChosen = 0;
       Play(Assets.CancelSound);
     }
@@ -198,11 +224,21 @@ void OneCpuCharacterMenu(Fighter& cpu, Fighter& human) {
 void StageMenu() {
   MoveStageCursor(MenuHas(MenuLeft), MenuHas(MenuRight));
   if (MenuHas(MenuConfirm)) StartBattle();
-  if (MenuHas(MenuCancel)) {
+  if (MenuCancelTaken()) {
     Battle.P1.characterChosen = 0;
     Battle.P2.characterChosen = 0;
     BackToCharacters();
   }
+}
+
+// On the character step with nobody on the keyboard, the keyboard's Esc (the
+// menu cancel) backs out to player 2's control type while nobody has chosen:
+// a pad unplugged after its type was accepted, or one that does not answer,
+// never leaves the screen without a way back. A keyboard player backs out
+// with their own Esc, and two computer players with the menu's, as before.
+bool KeyboardBacksOut(bool p1Cpu, bool p2Cpu) {
+  return !(p1Cpu && p2Cpu) && Battle.P1.controlType != Keyboard && Battle.P2.controlType != Keyboard &&
+         Battle.P1.characterChosen == 0 && Battle.P2.characterChosen == 0 && MenuCancelTaken();
 }
 
 void MenuInput() {
@@ -215,7 +251,9 @@ void MenuInput() {
       ControlTypeMenu();
       break;
     case 2:
-      if (p1Cpu && p2Cpu) {
+      if (KeyboardBacksOut(p1Cpu, p2Cpu)) {
+        BackToControlTypes();
+      } else if (p1Cpu && p2Cpu) {
         BothCpuCharacterMenu();
       } else if (p1Cpu) {
         OneCpuCharacterMenu(Battle.P1, Battle.P2);
@@ -241,9 +279,9 @@ void CharacterInput(Fighter& f, Fighter& o) {
       if (IsCpu(o)) o.characterChosen = 0;
       Play(Assets.DecideSound);
     }
-    if (o.characterChosen == 0 && MenuCancelPressed(f)) BackToControlTypes();
+    if (o.characterChosen == 0 && PlayerCancelTaken(f)) BackToControlTypes();
   } else if (o.characterChosen == 0) {
-    if (MenuCancelPressed(f)) {
+    if (PlayerCancelTaken(f)) {
       f.characterChosen = 0;
       Play(Assets.CancelSound);
     }
@@ -256,7 +294,7 @@ void CharacterInput(Fighter& f, Fighter& o) {
 void StageInput(Fighter& f) {
   MoveStageCursor(Pressed(f, ButtonLeft), Pressed(f, ButtonRight));
   if (MenuConfirmPressed(f)) StartBattle();
-  if (MenuCancelPressed(f)) {
+  if (PlayerCancelTaken(f)) {
     f.characterChosen = 0;
     BackToCharacters();
   }

@@ -1,15 +1,43 @@
 #!/usr/bin/env bash
-# Installs, from Debian's archive, everything the game, its tools and its tests
+# Installs, from Debian's archive, what the game, its tools and its tests
 # need. Safe to run again: it only installs what is missing, and never prompts.
+#
+#   scripts/setup.sh              everything
+#   scripts/setup.sh play         only what building and playing the game needs
+#   scripts/setup.sh play test    also what the test suite and benchmarks need
+#   scripts/setup.sh shots        what the screenshot scripts in tests/scripts need
 set -euo pipefail
 
-packages=(
+# Building and playing: the compiler, SDL2 and its image, sound and text
+# libraries, fontconfig and the Japanese font the generated pictures use.
+play=(
   g++ cmake make pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libfontconfig-dev fonts-ipafont-gothic
+)
+# The test suite and the benchmarks; xvfb for runs that need a display.
+test=(
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth
 )
+# Screenshots of the real window on a virtual display: a window manager (for
+# fullscreen), key presses sent to the window, and a screen grabber.
+shots=(
+  xvfb xauth openbox xdotool imagemagick
+)
+
+groups=("$@")
+[ ${#groups[@]} -eq 0 ] && groups=(play test shots)
+
+packages=()
+for g in "${groups[@]}"; do
+  case "$g" in
+    play) packages+=("${play[@]}") ;;
+    test) packages+=("${test[@]}") ;;
+    shots) packages+=("${shots[@]}") ;;
+    *) echo "setup.sh: unknown group '$g' (play, test or shots)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

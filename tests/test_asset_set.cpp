@@ -3,6 +3,7 @@
 // is a valid 16-bit PCM WAV.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -184,6 +185,52 @@ TEST_F(GeneratedSetLoading, TheGameLoadsEveryPictureAndSound) {
   for (int i = 0; i < CatalogueSoundCount; ++i) {
     SCOPED_TRACE(CatalogueSounds[i].path);
     EXPECT_GT(*SoundHandleSlot(i), 0);
+  }
+}
+
+// The SP number (one to three digits) and the SP MAX badge are drawn beside
+// each portrait, over the frame art. Where they go, the generated art shows
+// only the dark plate: no bezel line of the portrait window and no pixel of
+// any portrait cell (every character, every face, both players).
+TEST_F(GeneratedSetLoading, PortraitFramesLeaveTheSpNumberAreaClear) {
+  platform::SetAssetRoot(KORVANDELIS_BUILD_DIR);
+  ASSERT_EQ(LoadCatalogue(), 0);
+  struct Area {
+    const char* what;
+    int x0, y0, x1, y1;  // inclusive; the union of 1-3 digits and the badge
+    int windowX;         // where the player's portrait window is drawn
+    int firstRow;        // that player's rows of the window sheet
+  } areas[] = {
+      {"player 1", 80, 45, 118, 61, 4, 0},
+      {"player 2", 521, 45, 559, 61, 547, 3},
+  };
+  auto channelMax = [](uint32_t argb) {
+    return std::max({(argb >> 16) & 0xFFu, (argb >> 8) & 0xFFu, argb & 0xFFu});
+  };
+  for (const Area& a : areas) {
+    SCOPED_TRACE(a.what);
+    ClearDrawScreen();
+    DrawGraph(0, 0, Assets.BattleUiImage, 1);
+    std::vector<uint32_t> frameOnly;
+    for (int y = a.y0; y <= a.y1; ++y) {
+      for (int x = a.x0; x <= a.x1; ++x) {
+        const uint32_t p = platform::DrawingPixels()[y * platform::ScreenWidth + x];
+        frameOnly.push_back(p);
+        ASSERT_LT(channelMax(p), 0x60u) << "frame art at (" << x << ", " << y << ")";
+      }
+    }
+    for (int row = a.firstRow; row < a.firstRow + 3; ++row) {
+      for (int column = 0; column < 11; ++column) {
+        DrawGraph(a.windowX, 4, Assets.CharacterWindowImages[row * 14 + column], 1);
+        size_t i = 0;
+        for (int y = a.y0; y <= a.y1; ++y) {
+          for (int x = a.x0; x <= a.x1; ++x, ++i) {
+            ASSERT_EQ(platform::DrawingPixels()[y * platform::ScreenWidth + x], frameOnly[i])
+                << "portrait cell " << row * 14 + column << " at (" << x << ", " << y << ")";
+          }
+        }
+      }
+    }
   }
 }
 

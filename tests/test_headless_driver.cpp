@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -55,6 +56,27 @@ TEST(DriverArguments, BadArgumentsAreRefusedWithAMessage) {
       {{"--frames", "5", "--battle", "11,0,0,0,0"}, "--battle"},
       {{"--frames", "5", "--battle", "0,0,8,0,0"}, "--battle"},
       {{"--frames", "5", "--battle", "0,0,0,0,3"}, "--battle"},
+      {{"--frames", "5", "--battle", "0,0,0,0,0,"}, "--battle"},
+      {{"--frames", "5", "--battle", "0,0,,0,0"}, "--battle"},
+      // Numbers are decimal only: a leading zero, hex, a sign or a space is
+      // refused rather than read as something else.
+      {{"--frames", "010"}, "leading zero"},
+      {{"--frames", "0x10"}, "not a decimal number"},
+      {{"--frames", "+5"}, "not a decimal number"},
+      {{"--frames", " 5"}, "not a decimal number"},
+      {{"--frames", "5 "}, "not a decimal number"},
+      {{"--frames", "100000001"}, "out of range"},
+      {{"--frames", "5", "--seed", "007"}, "leading zero"},
+      {{"--frames", "5", "--seed", "4294967296"}, "out of range"},
+      {{"--frames", "5", "--screenshot", "020:a.png"}, "leading zero"},
+      {{"--frames", "5", "--dump", "0x1:d.json"}, "not a decimal number"},
+      {{"--frames", "5", "--battle", "01,0,0,0,0"}, "leading zero"},
+      {{"--frames", "5", "--sp", "10:50"}, "--sp"},
+      {{"--frames", "5", "--sp", "10:50,x"}, "not a decimal number"},
+      {{"--frames", "5", "--sp", "10:50,1000"}, "out of range"},
+      {{"--frames", "5", "--sp", "010:50,50"}, "leading zero"},
+      // A directory opens like a file but is not a script.
+      {{"--frames", "5", "--input", fs::temp_directory_path().string()}, "Is a directory"},
   };
   for (const Case& c : cases) {
     headless::Options o;
@@ -69,7 +91,8 @@ TEST(DriverArguments, GoodArguments) {
   headless::Options o;
   std::string error;
   ASSERT_TRUE(Parse({"--frames", "40", "--seed", "9", "--screenshot", "3:a.png", "--screenshot",
-                     "4:b.png", "--dump", "40:s.json", "--battle", "10,7,6,2,1"},
+                     "4:b.png", "--dump", "40:s.json", "--battle", "10,7,6,2,1", "--sp", "30:9,max",
+                     "--sp", "31:50/100,0"},
                     &o, &error))
       << error;
   EXPECT_EQ(o.frames, 40);
@@ -82,6 +105,13 @@ TEST(DriverArguments, GoodArguments) {
   EXPECT_EQ(o.battle.character1, 10);
   EXPECT_EQ(o.battle.stageCursor, 6);
   EXPECT_EQ(o.battle.type2, 1);
+  ASSERT_EQ(o.spSettings.size(), 2u);
+  EXPECT_EQ(o.spSettings[0].pass, 30);
+  EXPECT_EQ(o.spSettings[0].sp[0], 9);
+  EXPECT_EQ(o.spSettings[0].shown[0], 9) << "the shown value is the value unless given";
+  EXPECT_EQ(o.spSettings[0].sp[1], -1) << "max";
+  EXPECT_EQ(o.spSettings[1].sp[0], 50);
+  EXPECT_EQ(o.spSettings[1].shown[0], 100);
 }
 
 TEST(DriverInput, ScriptLinesAndValues) {
@@ -102,11 +132,89 @@ TEST(DriverInput, ScriptLinesAndValues) {
   EXPECT_EQ(changes[3].bits, 0x2000);
 
   const char* bad[] = {"x key Space", "3 mouse Space", "3 key Enter", "3 pad1 Space",
-                       "3 key", "3 key Z extra", "3 key 0x10000"};
+                       "3 key", "3 key Z extra", "3 key 0x10000", "3 key 0x", "3 key 0x-1",
+                       "3 key 0x1g", "020 key Space", "0x10 key Space", "-3 key Space",
+                       "0 key Space"};
   for (const char* line : bad) {
     changes.clear();
     EXPECT_FALSE(headless::ParseInputScript(line, &changes, &error)) << line;
     EXPECT_NE(error.find("line 1"), std::string::npos) << error;
+  }
+  // A pass written with a leading zero says why it is refused.
+  EXPECT_FALSE(headless::ParseInputScript("020 key Space", &changes, &error));
+  EXPECT_NE(error.find("leading zero"), std::string::npos) << error;
+}
+
+// A run that cannot write a file it was asked for says so on one line and
+// ends with a non-zero status.
+TEST(DriverRun, FilesThatCannotBeWrittenGiveAMessageAndAFailingStatus) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to stand for a full disk";
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    const char* mentions;
+  } cases[] = {
+      {"screenshot on a full disk", {"--screenshot", "3:/dev/full"}, "screenshot '/dev/full'"},
+      {"screenshot in a missing folder", {"--screenshot", "3:/no/such/folder/a.png"}, "screenshot"},
+      {"sound log on a full disk", {"--sound-log", "/dev/full"}, "sound log '/dev/full'"},
+      {"sound log in a missing folder", {"--sound-log", "/no/such/folder/s.log"}, "sound log"},
+      {"dump on a full disk", {"--dump", "3:/dev/full"}, "dump '/dev/full'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> args = {"--frames", "30", "--assets", fixture::FullAssetRoot(), "--input",
+                                     (TempDir("full") / "script.txt").string()};
+    std::ofstream(args.back()) << "14 key Space\n15 key none\n";  // a decision sound to log
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    headless::Options o;
+    std::string error;
+    ASSERT_TRUE(Parse(args, &o, &error)) << error;
+    testing::internal::CaptureStderr();
+    const int status = headless::Run(o);
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(status, 0);
+    EXPECT_NE(message.find(c.mentions), std::string::npos) << message;
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << "one line: " << message;
+  }
+}
+
+// The script is applied by pass whatever the order of its lines; of two
+// lines for the same pass and device the later one is what stays held, while
+// a press between them is still seen as a tap.
+TEST(DriverRun, ScriptLinesApplyByPassInAnyOrder) {
+  const fs::path dir = TempDir("order");
+  struct Case {
+    const char* script;
+    int confirmPass;  // the pass whose read takes the title's confirm, or 0
+  } cases[] = {
+      {"15 key none\n14 key Space\n", 14},
+      {"14 key Space\n15 key none\n", 14},
+      {"16 key Space\n14 key none\n17 key none\n", 16},
+      {"14 key none\n20 key none\n18 key Space\n19 key none\n", 18},
+      {"14 key Space\n14 key none\n", 14},  // a tap within one pass
+      // The title still fades in at pass 13 and takes no input: that tap is
+      // not kept for later; the press at 14 is.
+      {"13 key Space\n13 key none\n14 key Space\n", 14},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    std::ofstream(dir / "script.txt") << c.script;
+    headless::Options o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--frames", "30", "--assets", fixture::FullAssetRoot(), "--input",
+                       (dir / "script.txt").string(), "--sound-log", (dir / "sounds.log").string()},
+                      &o, &error))
+        << error;
+    ASSERT_EQ(headless::Run(o), 0);
+    const std::string log = ReadFile(dir / "sounds.log");
+    // The pass of the first decision sound.
+    std::stringstream lines(log);
+    std::string line;
+    int pass = 0;
+    while (pass == 0 && std::getline(lines, line)) {
+      if (line.find("決定.wav") != std::string::npos) pass = std::stoi(line);
+    }
+    EXPECT_EQ(pass, c.confirmPass) << log;
   }
 }
 

@@ -516,3 +516,29 @@ TEST_F(PlatformGraphics, FindAssetRootPrefersTheWorkingDirectory) {
 }
 
 }  // namespace
+
+// Where the picture goes in a window or a fullscreen display: as large as it
+// fits with its 4:3 shape, centred, bars on the rest.
+TEST(PlatformLetterbox, PictureFillsTheLargest4By3RectangleCentred) {
+  struct Case {
+    int outW, outH;
+    int x, y, w, h;
+  } cases[] = {
+      {640, 480, 0, 0, 640, 480},       // the window as it opens
+      {1920, 1080, 240, 0, 1440, 1080}, // a wide display: bars left and right
+      {1280, 1024, 0, 32, 1280, 960},   // a 5:4 display: bars above and below
+      {2560, 1440, 320, 0, 1920, 1440},
+      {1366, 768, 171, 0, 1024, 768},   // odd leftover: the extra pixel on the right
+      {1280, 960, 0, 0, 1280, 960},     // exactly twice the picture
+      {1080, 1920, 0, 555, 1080, 810},  // a display turned upright
+      {320, 240, 0, 0, 320, 240},
+  };
+  for (const Case& c : cases) {
+    int x = -1, y = -1, w = -1, h = -1;
+    platform::LetterboxRect(c.outW, c.outH, &x, &y, &w, &h);
+    EXPECT_EQ(x, c.x) << c.outW << " x " << c.outH;
+    EXPECT_EQ(y, c.y) << c.outW << " x " << c.outH;
+    EXPECT_EQ(w, c.w) << c.outW << " x " << c.outH;
+    EXPECT_EQ(h, c.h) << c.outW << " x " << c.outH;
+  }
+}

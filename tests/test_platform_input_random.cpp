@@ -34,13 +34,32 @@ TEST_F(PlatformInput, EachInputTypeReadsItsDevices) {
   for (const Case& c : cases)
     EXPECT_EQ(GetJoypadInputState(c.inputType), c.expect) << "input type " << c.inputType;
 
-  // Bits that overlap in both devices show once.
+  // Bits that overlap in both devices show once (in a new frame, so the
+  // presses of this one are not reported any more).
+  ScreenFlip();
   platform::SetScriptedInput(1, keyboard | PadButton(9));
   EXPECT_EQ(GetJoypadInputState(InputKeyboardAndPad1), keyboard | PadButton(9));
   // Devices outside 0..2 are ignored; a reset releases everything.
   platform::SetScriptedInput(3, 0xFF);
   platform::ResetForTests();
   for (const Case& c : cases) EXPECT_EQ(GetJoypadInputState(c.inputType), 0);
+}
+
+// Pads count as plugged in offscreen until a test unplugs one; only pad input
+// types have a pad.
+TEST_F(PlatformInput, PadsArePluggedInUntilUnplugged) {
+  EXPECT_EQ(CheckPadConnected(InputPad1), 1);
+  EXPECT_EQ(CheckPadConnected(InputPad2), 1);
+  EXPECT_EQ(CheckPadConnected(InputKeyboard), 0);
+  EXPECT_EQ(CheckPadConnected(InputNone), 0);
+  platform::SetScriptedPadConnected(2, false);
+  EXPECT_EQ(CheckPadConnected(InputPad1), 1);
+  EXPECT_EQ(CheckPadConnected(InputPad2), 0);
+  platform::SetScriptedPadConnected(2, true);
+  EXPECT_EQ(CheckPadConnected(InputPad2), 1);
+  platform::SetScriptedPadConnected(1, false);
+  platform::ResetForTests();
+  EXPECT_EQ(CheckPadConnected(InputPad1), 1) << "a reset plugs the pads back in";
 }
 
 TEST(PlatformInputBits, ButtonBitsFollowTheTable) {

@@ -134,6 +134,7 @@ TEST_F(PlatformWindow, ControllerButtonsAndDirections) {
     EXPECT_EQ(GetJoypadInputState(InputPad1), c.expect);
     EXPECT_EQ(GetJoypadInputState(InputKeyboardAndPad1), c.expect);
     EXPECT_EQ(GetJoypadInputState(InputPad2), 0);
+    ScreenFlip();  // the frame ends: its presses are forgotten
     if (c.button >= 0)
       SDL_JoystickSetVirtualButton(pad, c.button, 0);
     else
@@ -154,11 +155,13 @@ TEST_F(PlatformWindow, RawJoystickFallback) {
     SDL_JoystickSetVirtualButton(pad, k, 1);
     ProcessMessage();
     EXPECT_EQ(GetJoypadInputState(InputPad1), k < 10 ? PadButton(k + 1) : 0);
+    ScreenFlip();
     SDL_JoystickSetVirtualButton(pad, k, 0);
   }
   SDL_JoystickSetVirtualHat(pad, 0, SDL_HAT_LEFTUP);
   ProcessMessage();
   EXPECT_EQ(GetJoypadInputState(InputPad1), PadLeft | PadUp);
+  ScreenFlip();
   SDL_JoystickSetVirtualHat(pad, 0, SDL_HAT_CENTERED);
   SDL_JoystickSetVirtualAxis(pad, 0, 32767);
   SDL_JoystickSetVirtualAxis(pad, 1, 32767);
@@ -234,6 +237,95 @@ TEST_F(PlatformWindow, SoundsPlayOnTheDevice) {
     ++flips;
   }
   EXPECT_EQ(CheckSoundMem(short_), 0);
+}
+
+// A tap shorter than a frame, from the window's own events: a key pressed and
+// let go before the frame's reads, and a pad button down in one pump and up
+// in the next, both read as held for that frame and up after it.
+TEST_F(PlatformWindow, TapsBetweenTwoReadsAreSeenOnce) {
+  auto key = [](Uint32 type, SDL_Scancode code) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = code;
+    e.key.keysym.sym = SDL_GetKeyFromScancode(code);
+    SDL_PushEvent(&e);
+  };
+  struct Case {
+    SDL_Scancode code;
+    int bit;
+  } keys[] = {{SDL_SCANCODE_SPACE, 0x2000}, {SDL_SCANCODE_C, 0x40}, {SDL_SCANCODE_KP_4, PadLeft}};
+  for (const Case& c : keys) {
+    SCOPED_TRACE(SDL_GetScancodeName(c.code));
+    key(SDL_KEYDOWN, c.code);
+    key(SDL_KEYUP, c.code);
+    ProcessMessage();
+    EXPECT_EQ(GetJoypadInputState(InputKeyboard), c.bit);
+    EXPECT_EQ(GetJoypadInputState(InputKeyboardAndPad1), c.bit) << "every read of the frame sees it";
+    ScreenFlip();
+    ProcessMessage();
+    EXPECT_EQ(GetJoypadInputState(InputKeyboard), 0);
+  }
+  // A key that is not in the table presses nothing.
+  key(SDL_KEYDOWN, SDL_SCANCODE_B);
+  ProcessMessage();
+  EXPECT_EQ(GetJoypadInputState(InputKeyboard), 0);
+  ScreenFlip();
+
+  SDL_Joystick* pad = Plug(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                           SDL_CONTROLLER_BUTTON_MAX, 0);
+  ASSERT_NE(pad, nullptr);
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT, -32768);
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, -32768);
+  ProcessMessage();
+  ScreenFlip();
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_B, 1);
+  ProcessMessage();
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_B, 0);
+  ProcessMessage();
+  EXPECT_EQ(GetJoypadInputState(InputPad1), PadButton(2));
+  EXPECT_EQ(GetJoypadInputState(InputPad2), 0);
+  ScreenFlip();
+  EXPECT_EQ(GetJoypadInputState(InputPad1), 0);
+  SDL_JoystickClose(pad);
+}
+
+// F11 and Alt+Enter switch to a borderless fullscreen of the display and
+// back; Enter alone does not.
+TEST_F(PlatformWindow, F11AndAltEnterToggleFullscreen) {
+  SDL_Window* window = SDL_GetWindowFromID(1);
+  ASSERT_NE(window, nullptr);
+  auto press = [](SDL_Scancode code, Uint16 mod) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.scancode = code;
+    e.key.keysym.mod = mod;
+    SDL_PushEvent(&e);
+    ProcessMessage();
+  };
+  auto fullscreen = [window] { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP; };
+  ASSERT_FALSE(fullscreen());
+  press(SDL_SCANCODE_F11, KMOD_NONE);
+  EXPECT_TRUE(fullscreen());
+  EXPECT_TRUE(platform::IsFullscreen());
+  SDL_DisplayMode desktop{};
+  ASSERT_EQ(SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window), &desktop), 0);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  EXPECT_EQ(w, desktop.w);
+  EXPECT_EQ(h, desktop.h);
+  ScreenFlip();  // presents letterboxed without trouble
+  press(SDL_SCANCODE_F11, KMOD_NONE);
+  EXPECT_FALSE(fullscreen());
+  EXPECT_FALSE(platform::IsFullscreen());
+  press(SDL_SCANCODE_RETURN, KMOD_NONE);
+  EXPECT_FALSE(fullscreen()) << "Enter alone";
+  press(SDL_SCANCODE_RETURN, KMOD_LALT);
+  EXPECT_TRUE(fullscreen());
+  press(SDL_SCANCODE_KP_ENTER, KMOD_RALT);
+  EXPECT_FALSE(fullscreen());
+  EXPECT_EQ(GetJoypadInputState(InputKeyboard), 0) << "the toggle keys press no game button";
 }
 
 }  // namespace

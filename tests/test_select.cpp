@@ -519,3 +519,218 @@ TEST_F(SelectScreen, SelectionMusicLoopsOnlyHere) {
     }
   }
 }
+
+// Confirm and cancel in the same read, on every step: the confirm is taken,
+// the cancel dropped, only the confirm's sound plays, and the screen goes on
+// taking input (or, on the stage step, goes into the battle).
+TEST_F(SelectScreen, ConfirmAndCancelInOneReadTakeTheConfirmOnEveryStep) {
+  constexpr int KeysBoth = KeySpace | KeyEsc;
+  constexpr int PadMenuBoth = 0x2000 | 0x1000;  // pad 1 buttons 10 and 9 on the menu input
+  constexpr int PadOwnBoth = PadConfirm | PadCancel;
+  struct Case {
+    const char* what;
+    int step;              // the step the double press arrives on
+    int p1Type, p2Type;    // control types (on step 1: the types being edited)
+    int chosenBefore;      // characters chosen before the press (step 2, both computer)
+    int device, bits;      // the press
+    int secondDevice, secondBits;  // pressed in the same read on another device, or -1
+    int stepAfter, targetAfter;
+    int chosen1After, chosen2After;
+    int decide, cancel, ng, battleStart;
+  } cases[] = {
+      {"step 0, keyboard", 0, Keyboard, Keyboard, 0, KeyboardDevice, KeysBoth, -1, 0,
+       1, 1, 0, 0, 1, 0, 0, 0},
+      {"step 1, keyboard", 1, Keyboard, Cpu, 0, KeyboardDevice, KeysBoth, -1, 0,
+       2, 0, 0, 0, 1, 0, 0, 0},
+      {"step 1, pad 1's cancel with Space", 1, Pad, Cpu, 0, Pad1Device, 0x1000, KeyboardDevice, KeySpace,
+       2, 0, 0, 0, 1, 0, 0, 0},
+      {"step 1, pad 1's menu buttons", 1, Cpu, Pad, 0, Pad1Device, PadMenuBoth, -1, 0,
+       2, 0, 0, 0, 1, 0, 0, 0},
+      {"step 1, two keyboards refused", 1, Keyboard, Keyboard, 0, KeyboardDevice, KeysBoth, -1, 0,
+       1, 1, 0, 0, 0, 0, 1, 0},
+      {"step 2, keyboard player", 2, Keyboard, Cpu, 0, KeyboardDevice, KeysBoth, -1, 0,
+       2, 0, 1, 0, 1, 0, 0, 0},
+      {"step 2, pad player", 2, Cpu, Pad, 0, Pad1Device, PadOwnBoth, -1, 0,
+       2, 0, 0, 1, 1, 0, 0, 0},
+      {"step 2, two keyboard/pad humans", 2, Pad, Keyboard, 0, KeyboardDevice, KeysBoth, -1, 0,
+       2, 0, 0, 1, 1, 0, 0, 0},
+      {"step 2, both computer, for player 1", 2, Cpu, Cpu, 0, KeyboardDevice, KeysBoth, -1, 0,
+       2, 0, 1, 0, 1, 0, 0, 0},
+      {"step 2, both computer, for player 2", 2, Cpu, Cpu, 1, KeyboardDevice, KeysBoth, -1, 0,
+       3, 1, 1, 1, 1, 0, 0, 0},
+      {"step 3, both computer", 3, Cpu, Cpu, 0, KeyboardDevice, KeysBoth, -1, 0,
+       4, 0, 1, 1, 0, 0, 0, 1},
+      {"step 3, keyboard player", 3, Keyboard, Cpu, 0, KeyboardDevice, KeysBoth, -1, 0,
+       4, 0, 1, 1, 0, 0, 0, 1},
+      {"step 3, pad player", 3, Pad, Cpu, 0, Pad1Device, PadOwnBoth, -1, 0,
+       4, 0, 1, 1, 0, 0, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StopGame();
+    StartGame(FullAssetRoot());
+    OpenSelect();
+    switch (c.step) {
+      case 0:
+        break;
+      case 1:
+        for (int i = 0; i < c.p1Type; ++i) Tap(KeyboardDevice, KeyRight);
+        Tap(KeyboardDevice, KeySpace);
+        ASSERT_TRUE(WaitForSelectInput());
+        for (int i = 0; i < c.p2Type; ++i) Tap(KeyboardDevice, KeyRight);
+        break;
+      case 2:
+        ChooseControlTypes(c.p1Type, c.p2Type);
+        for (int i = 0; i < c.chosenBefore; ++i) Tap(KeyboardDevice, KeySpace);
+        break;
+      case 3:
+        ChooseControlTypes(c.p1Type, c.p2Type);
+        // The human's own confirm, then the menu's confirm for the computer
+        // (or both computer players through the menu).
+        Tap(c.p1Type == Pad ? Pad1Device : KeyboardDevice, c.p1Type == Pad ? PadConfirm : KeySpace);
+        Tap(KeyboardDevice, KeySpace);
+        ASSERT_TRUE(WaitForSelectInput());
+        break;
+    }
+    ASSERT_EQ(Select.SelectStep, c.step);
+
+    // Both buttons go down in the same read and stay down for the player's
+    // own controller to see them too.
+    platform::ClearRecording();
+    platform::SetScriptedInput(c.device, c.bits);
+    if (c.secondDevice >= 0) platform::SetScriptedInput(c.secondDevice, c.secondBits);
+    Pass();
+    Pass();
+    platform::SetScriptedInput(c.device, 0);
+    if (c.secondDevice >= 0) platform::SetScriptedInput(c.secondDevice, 0);
+    Pass();
+
+    EXPECT_EQ(Select.SelectStep, c.stepAfter);
+    EXPECT_EQ(Select.SelectOverlayTarget, c.targetAfter);
+    EXPECT_EQ(Battle.P1.characterChosen, c.chosen1After);
+    EXPECT_EQ(Battle.P2.characterChosen, c.chosen2After);
+    EXPECT_EQ(Plays(Assets.DecideSound), c.decide);
+    EXPECT_EQ(Plays(Assets.CancelSound), c.cancel) << "the cancel of the same read was taken too";
+    EXPECT_EQ(Plays(Assets.NgSound), c.ng);
+    EXPECT_EQ(Plays(Assets.BattleStartSound), c.battleStart);
+
+    if (c.stepAfter == 4) {
+      EXPECT_GT(RunUntil(20, [] { return Shell.CurrentScene == SceneBattle; }), 0);
+      continue;
+    }
+    EXPECT_EQ(Shell.FadeOutRequest, 0);
+    if (!WaitForSelectInput()) {
+      ADD_FAILURE() << "the screen no longer takes input";
+      continue;
+    }
+    // And a plain cancel on the same device still works from there.
+    platform::ClearRecording();
+    Tap(c.device, c.device == KeyboardDevice ? KeyEsc : PadCancel);
+    EXPECT_EQ(Plays(Assets.CancelSound), 1) << "a cancel did nothing after the double press";
+  }
+}
+
+// A pad type is refused with the NG sound while the pad that player would
+// read is not plugged in, and accepted once it is: player 1 reads pad 1,
+// player 2 reads pad 2 when player 1 is on a pad too, else pad 1.
+TEST_F(SelectScreen, PadTypeRefusedWhileItsPadIsUnplugged) {
+  struct Case {
+    const char* what;
+    int step;          // the step the pad type is confirmed on
+    int p1Type, p2Type;
+    int unplugged;     // pad 1 or 2
+    bool refused;
+  } cases[] = {
+      {"player 1 on pad 1, missing", 0, Pad, Keyboard, 1, true},
+      {"player 1 on pad 1, pad 2 missing", 0, Pad, Keyboard, 2, false},
+      {"player 1 on the keyboard, no pads", 0, Keyboard, Keyboard, 1, false},
+      {"player 2 alone on pad 1, missing", 1, Keyboard, Pad, 1, true},
+      {"player 2 alone on pad 1, pad 2 missing", 1, Cpu, Pad, 2, false},
+      {"player 2 on pad 2, missing", 1, Pad, Pad, 2, true},
+      {"player 2 on the computer, no pads", 1, Keyboard, Cpu, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StopGame();
+    StartGame(FullAssetRoot());
+    OpenSelect();
+    if (c.step == 1) {
+      for (int i = 0; i < c.p1Type; ++i) Tap(KeyboardDevice, KeyRight);
+      Tap(KeyboardDevice, KeySpace);
+      ASSERT_TRUE(WaitForSelectInput());
+    }
+    const int edited = c.step == 0 ? c.p1Type : c.p2Type;
+    for (int i = 0; i < edited; ++i) Tap(KeyboardDevice, KeyRight);
+    platform::SetScriptedPadConnected(c.unplugged, false);
+
+    platform::ClearRecording();
+    Tap(KeyboardDevice, KeySpace);
+    if (!c.refused) {
+      EXPECT_EQ(Select.SelectStep, c.step + 1);
+      EXPECT_EQ(Plays(Assets.NgSound), 0);
+      continue;
+    }
+    EXPECT_EQ(Select.SelectStep, c.step) << "the type was accepted with its pad missing";
+    EXPECT_EQ(Plays(Assets.NgSound), 1);
+    EXPECT_EQ(Plays(Assets.DecideSound), 0);
+    Tap(KeyboardDevice, KeySpace);
+    EXPECT_EQ(Plays(Assets.NgSound), 1) << "NgSound restarted while playing";
+
+    // Plugged in, the same choice passes.
+    platform::SetScriptedPadConnected(c.unplugged, true);
+    platform::ClearRecording();
+    Tap(KeyboardDevice, KeySpace);
+    EXPECT_EQ(Select.SelectStep, c.step + 1);
+    EXPECT_EQ(Plays(Assets.DecideSound), 1);
+    EXPECT_EQ(Battle.P1.controlType, c.p1Type);
+    if (c.step == 1) EXPECT_EQ(Battle.P2.controlType, c.p2Type);
+  }
+}
+
+// With nobody on the keyboard, Esc backs out of the character step while
+// nobody has chosen, so a pad that stops answering there leaves a way back.
+// Everything else of the step keeps its old rules.
+TEST_F(SelectScreen, KeyboardBacksOutOfTheCharacterStepWhenNobodyIsOnIt) {
+  struct Case {
+    const char* what;
+    int p1Type, p2Type;
+    int choosePad;  // before Esc: a tap of pad 1's confirm (0 for none)
+    int stepAfter;
+    int cancels;    // cancel sounds of the Esc
+  } cases[] = {
+      {"pad and computer", Pad, Cpu, 0, 1, 1},
+      {"computer and pad", Cpu, Pad, 0, 1, 1},
+      {"two pads", Pad, Pad, 0, 1, 1},
+      // Once the pad player has chosen, Esc does what it did: nothing while
+      // the computer player waits for its pick.
+      {"pad and computer, the pad player chose", Pad, Cpu, PadConfirm, 2, 0},
+      // A keyboard player still backs out with their own Esc.
+      {"keyboard and pad", Keyboard, Pad, 0, 1, 1},
+      // Two computer players: the menu's Esc backs out as it always did.
+      {"two computers", Cpu, Cpu, 0, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StopGame();
+    StartGame(FullAssetRoot());
+    OpenSelect();
+    ChooseControlTypes(c.p1Type, c.p2Type);
+    if (c.choosePad) Tap(Pad1Device, c.choosePad);
+    // The pads stop answering: unplugged after their types were accepted.
+    platform::SetScriptedPadConnected(1, false);
+    platform::SetScriptedPadConnected(2, false);
+
+    platform::ClearRecording();
+    Tap(KeyboardDevice, KeyEsc);
+    EXPECT_EQ(Select.SelectStep, c.stepAfter);
+    EXPECT_EQ(Plays(Assets.CancelSound), c.cancels);
+    if (c.stepAfter == 1) {
+      EXPECT_EQ(Select.SelectOverlayTarget, 1);
+      ASSERT_TRUE(WaitForSelectInput());
+      // And from there the keyboard changes player 2's type.
+      const int before = Battle.P2.activeControlType;
+      Tap(KeyboardDevice, KeyLeft);
+      EXPECT_NE(Battle.P2.activeControlType, before);
+    }
+  }
+}

@@ -18,10 +18,12 @@ class Controller : public ::testing::Test {
   }
   Fighter& f = Battle.P1;
 
+  // One frame: the devices as given, one read, the frame shown.
   void Read(int keyboardBits, int padBits = 0) {
     platform::SetScriptedInput(0, keyboardBits);
     platform::SetScriptedInput(1, padBits);
     ReadVirtualController(f);
+    ScreenFlip();
   }
 };
 
@@ -80,6 +82,52 @@ TEST_F(Controller, HoldCountsRiseWhileDownAndDropToZero) {
   Read(0x40 | 0x8);
   EXPECT_EQ(f.newInputBits, 0x48);
   EXPECT_EQ(f.previousInputBits, 0);
+}
+
+// A key or pad button that goes down and up again between two reads is seen
+// held, as a press, by the read after it, and up by the next; a held key
+// reads exactly as before, also when it is let go and pressed again within
+// one frame; a release is never turned into a press.
+TEST_F(Controller, ATapBetweenTwoReadsIsSeenAsOneHeldRead) {
+  struct Case {
+    const char* what;
+    int controlType, inputType, device;
+    int before;     // held on the device through the frames before
+    int changes[2]; // then set in turn between two reads
+    int button;
+    int holdFramesThen, holdFramesNext;  // at the read after the changes and the one after it
+  } cases[] = {
+      {"keyboard tap of C", Keyboard, InputKeyboard, 0, 0, {0x40, 0}, ButtonA, 1, 0},
+      {"keyboard tap of Space", Keyboard, InputKeyboard, 0, 0, {0x2000, 0}, ButtonStart, 1, 0},
+      {"keyboard tap of Esc", Keyboard, InputKeyboard, 0, 0, {0x1000, 0}, ButtonSelect, 1, 0},
+      {"pad tap of button 2", Pad, InputPad1, 1, 0, {0x20, 0}, ButtonC, 1, 0},
+      {"pad tap of a direction", Pad, InputPad1, 1, 0, {PadLeft, 0}, ButtonLeft, 1, 0},
+      {"held key let go and pressed again", Keyboard, InputKeyboard, 0, 0x40, {0, 0x40}, ButtonA, 3, 4},
+      {"held key let go", Keyboard, InputKeyboard, 0, 0x40, {0, 0}, ButtonA, 0, 0},
+      {"another key tapped while one is held", Keyboard, InputKeyboard, 0, 0x40, {0x40 | 0x20, 0x40},
+       ButtonB, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::ResetForTests();
+    ResetGameState();
+    f.controlType = c.controlType;
+    f.inputType = c.inputType;
+    for (int i = 0; i < 2; ++i) {
+      platform::SetScriptedInput(c.device, c.before);
+      ReadVirtualController(f);
+      ScreenFlip();
+    }
+    for (int bits : c.changes) platform::SetScriptedInput(c.device, bits);
+    auto holdFrames = [&] { return c.button == ButtonSelect ? f.holdFramesSelect : f.holdFrames[c.button]; };
+    ReadVirtualController(f);
+    ScreenFlip();
+    EXPECT_EQ(holdFrames(), c.holdFramesThen);
+    EXPECT_EQ(Held(f, c.button), c.holdFramesThen > 0);
+    ReadVirtualController(f);
+    ScreenFlip();
+    EXPECT_EQ(holdFrames(), c.holdFramesNext);
+  }
 }
 
 TEST_F(Controller, VirtualPressesReachTheFirstTenButtonsOnly) {

@@ -242,9 +242,15 @@ Canvas MakeBattleUi(const ImageEntry&) {
     Shape top = PolygonShape({V(0, 0), V(300, 0), V(300, 20), V(288, 68), V(100, 68), V(92, 72), V(0, 72)});
     Plate(c, top, Rgb(0x1c2236), all, 1.8f);
     c.Fill(PolygonShape({V(96, 66), V(286, 66), V(284, 70), V(98, 70)}), team, all);
-    // Window bezel.
-    c.Draw(RoundRect({side == 0 ? 1 : 544, 1, 95, 65}, 5), Flat(Rgb(0xb8c0d8), 1.5f), all);
-    c.Fill(RoundRect({side == 0 ? 3 : 546, 3, 91, 61}, 3), Rgb(0x080a10), all);
+    // Window bezel. Its lower corner toward the gauges is cut away: the SP
+    // number (up to three digits) and the SP MAX badge sit there, over the
+    // plate, from x 80 (player 2: up to x 559) and y 45 down.
+    c.Draw(PolygonShape({V(1, 1), V(96, 1), V(96, PortraitNotchY + 3), V(PortraitNotchX + 3, PortraitNotchY + 3),
+                         V(PortraitNotchX + 3, 66), V(1, 66)}),
+           Flat(Rgb(0xb8c0d8), 1.5f), all);
+    c.Fill(PolygonShape({V(3, 3), V(94, 3), V(94, PortraitNotchY + 1), V(PortraitNotchX + 1, PortraitNotchY + 1),
+                         V(PortraitNotchX + 1, 64), V(3, 64)}),
+           Rgb(0x080a10), all);
     // Name plate window (the plate is drawn under this frame).
     Rect name = side == 0 ? Rect{94, 0, 150, 19} : Rect{396, 0, 150, 19};
     c.FillRect(name, Rgb(0x000000, 0));
@@ -390,8 +396,13 @@ Canvas MakeSpMax(const ImageEntry& e) {
   Canvas c = NewSheet(e);
   for (int i = 0; i < 2; ++i) {
     Rect r = CellRect(e, i);
-    c.Fill(BoxShape({r.x + 24.0f, r.y + 8.5f}, 23, 7.5f, 3), WithAlpha(TeamColor(i), 0.85f), r);
-    DrawText(c, "SP MAX", r.x + 24, r.y + 1, TextStyle{12, Rgb(0xffffff), Rgb(0xfff0a0), Ink, 1, true}, r, Align::Centre);
+    // The cell reaches over the SP gauge's rim (player 1's cell ends at x
+    // 127, the rim starts at 119; player 2's starts at 512, the rim ends at
+    // 520), so the badge keeps to the part of the cell away from the gauge.
+    const float centre = i == 0 ? 19.0f : 29.0f;
+    c.Fill(BoxShape({r.x + centre, r.y + 8.5f}, 18.5f, 7.5f, 3), WithAlpha(TeamColor(i), 0.85f), r);
+    DrawText(c, "SP MAX", r.x + centre, r.y + 2, TextStyle{11, Rgb(0xffffff), Rgb(0xfff0a0), Ink, 1, true}, r,
+             Align::Centre);
   }
   return c;
 }

@@ -18,6 +18,13 @@ constexpr int FighterCount = 11;
 Color TeamColor(int team);
 Color TeamDark(int team);
 
+// Player 1's portrait window (drawn at 4, 4) and the bezel round it are cut
+// away below and right of this screen point, so the SP number and the SP MAX
+// badge beside the portrait never sit on them; player 2's are the mirror
+// image (x = 640 - this).
+constexpr float PortraitNotchX = 73;
+constexpr float PortraitNotchY = 38;
+
 // True for the fighters on the large 300 x 240 cells.
 bool IsLargeFighter(int character);
 

@@ -49,6 +49,32 @@ void Frame(Canvas& c, Rect r, Color col, float w) {
   c.Stroke(BoxShape({r.x + r.w / 2.0f, r.y + r.h / 2.0f}, r.w / 2.0f - w / 2, r.h / 2.0f - w / 2, 3), w, col, r);
 }
 
+// The portrait window's outline: its cell with the lower corner toward the
+// gauges cut away (the window is drawn at x 4 for player 1 and x 547 for
+// player 2, mirror images of each other).
+Shape PortraitOutline(Rect r, int team, float inset) {
+  const float nx = PortraitNotchX - 4, ny = PortraitNotchY - 4;  // in the cell
+  auto X = [&](float x) { return team == 0 ? r.x + x : r.x + r.w - x; };
+  const float y0 = r.y + inset, y1 = r.y + r.h - inset, yn = r.y + ny + inset;
+  return PolygonShape({{X(inset), y0}, {X(r.w - inset), y0}, {X(r.w - inset), yn}, {X(nx + inset), yn},
+                       {X(nx + inset), y1}, {X(inset), y1}});
+}
+
+// Clears everything outside the outline (soft at its edge), then strokes it.
+void NotchedFrame(Canvas& c, Rect r, int team, Color col, float w) {
+  const Shape outside = PortraitOutline(r, team, 0);
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    for (int x = r.x; x < r.x + r.w; ++x) {
+      const float d = outside.Distance({x + 0.5f, y + 0.5f});
+      if (d <= -0.5f) continue;
+      const float keep = d >= 0.5f ? 0 : 0.5f - d;
+      float* p = c.At(x, y);
+      for (int k = 0; k < 4; ++k) p[k] *= keep;
+    }
+  }
+  c.Stroke(PortraitOutline(r, team, w / 2), w, col, r);
+}
+
 }  // namespace
 
 Canvas MakeCharacterSheet(const ImageEntry& e) {
@@ -118,7 +144,8 @@ Canvas MakeCharacterWindows(const ImageEntry& e) {
       Bust(c, r, ch, team, face, {44, 30}, IsLargeFighter(ch) ? 2.0f : 2.1f, team == 1);
       if (mood == 2) c.Tint(r, Rgb(0xff5040), 0.18f);
     }
-    Frame(c, r, mood == 2 ? Rgb(0xff4040) : (mood == 1 ? Rgb(0xffd040) : TeamColor(team)), 2.5f);
+    const Color frame = mood == 2 ? Rgb(0xff4040) : (mood == 1 ? Rgb(0xffd040) : TeamColor(team));
+    NotchedFrame(c, r, team, frame, 2.5f);
   }
   return c;
 }

@@ -1,11 +1,12 @@
 #include "driver.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "app/catalogue.h"
 #include "app/game_state.h"
@@ -18,28 +19,46 @@
 namespace headless {
 namespace {
 
+constexpr long MaxPass = 100000000;
+
 constexpr const char* Usage =
     "usage: korvandelis-headless --frames N [--seed S] [--assets DIR] [--input FILE] "
     "[--screenshot N:FILE.png]... [--dump N:FILE.json]... [--sound-log FILE] "
-    "[--battle C1,C2,STAGE,T1,T2]";
+    "[--battle C1,C2,STAGE,T1,T2] [--sp N:SP1,SP2]...";
 
-bool ParseInt(const std::string& text, long min, long max, long* out) {
-  if (text.empty()) return false;
-  errno = 0;
-  char* end = nullptr;
-  const long v = std::strtol(text.c_str(), &end, 0);
-  if (errno != 0 || *end != '\0' || v < min || v > max) return false;
+// Numbers on the command line and in input scripts are plain decimal: digits
+// only, no sign, no leading zero. A C-style reading would take "020" as 16
+// and accept "0x10", so a pass written with a leading zero would quietly
+// land somewhere else. Returns "" when `text` is a number from min to max,
+// otherwise what is wrong with it.
+std::string DecimalProblem(const std::string& text, long min, long max, long* out) {
+  if (text.empty()) return "a number is missing";
+  for (char c : text) {
+    if (c < '0' || c > '9') return "'" + text + "' is not a decimal number (digits 0-9 only)";
+  }
+  if (text.size() > 1 && text[0] == '0') {
+    return "'" + text + "' has a leading zero (numbers are read as decimal)";
+  }
+  long v = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size() || v < min || v > max) {
+    return "'" + text + "' is out of range (" + std::to_string(min) + " to " + std::to_string(max) + ")";
+  }
   *out = v;
-  return true;
+  return "";
 }
 
 bool ParsePassFile(const std::string& flag, const std::string& arg, PassFile* out,
                    std::string* error) {
   const size_t colon = arg.find(':');
-  long pass = 0;
-  if (colon == std::string::npos || !ParseInt(arg.substr(0, colon), 1, 100000000, &pass) ||
-      colon + 1 >= arg.size()) {
+  if (colon == std::string::npos || colon + 1 >= arg.size()) {
     *error = flag + " expects N:FILE with a pass number N >= 1, got '" + arg + "'";
+    return false;
+  }
+  long pass = 0;
+  const std::string problem = DecimalProblem(arg.substr(0, colon), 1, MaxPass, &pass);
+  if (!problem.empty()) {
+    *error = flag + " expects N:FILE with a pass number N >= 1, got '" + arg + "': " + problem;
     return false;
   }
   out->pass = static_cast<int>(pass);
@@ -67,7 +86,36 @@ bool SaveDump(const std::string& path) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return false;
   DumpGameStateJson(f);
-  return std::fclose(f) == 0;
+  const bool written = std::ferror(f) == 0;
+  return std::fclose(f) == 0 && written;
+}
+
+// One line on stderr for a file the run could not write; errno says why.
+void WriteFailed(const char* what, const std::string& path) {
+  const int why = errno;
+  std::fprintf(stderr, "korvandelis-headless: cannot write %s '%s'%s%s\n", what, path.c_str(),
+               why != 0 ? ": " : "", why != 0 ? std::strerror(why) : "");
+}
+
+// Reads a whole file. A directory opens but fails on the first read, so it
+// is refused here rather than read as an empty script.
+bool ReadWholeFile(const std::string& path, std::string* text, std::string* why) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) {
+    *why = std::strerror(errno);
+    return false;
+  }
+  char buffer[4096];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text->append(buffer, n);
+  const bool failed = std::ferror(f) != 0;
+  const int readErrno = errno;
+  std::fclose(f);
+  if (failed) {
+    *why = std::strerror(readErrno);
+    return false;
+  }
+  return true;
 }
 
 // Starts a battle as if the selection screen had just been confirmed: the
@@ -85,6 +133,34 @@ void EnterBattle(const BattleStart& b) {
   Shell.FadeOutRequest = 1;
 }
 
+// "SP" or "SP/SHOWN", each a number from 0 to 999 or "max".
+bool ParseSpValue(const std::string& text, int* sp, int* shown, std::string* problem) {
+  const size_t slash = text.find('/');
+  const std::string parts[2] = {text.substr(0, slash),
+                                slash == std::string::npos ? text.substr(0, slash) : text.substr(slash + 1)};
+  int* out[2] = {sp, shown};
+  for (int i = 0; i < 2; ++i) {
+    if (parts[i] == "max") {
+      *out[i] = -1;
+      continue;
+    }
+    long v = 0;
+    *problem = DecimalProblem(parts[i], 0, 999, &v);
+    if (!problem->empty()) return false;
+    *out[i] = static_cast<int>(v);
+  }
+  return true;
+}
+
+void ApplySp(const SpSetting& s) {
+  Fighter* fighters[2] = {&Battle.P1, &Battle.P2};
+  for (int i = 0; i < 2; ++i) {
+    Fighter& f = *fighters[i];
+    f.sp = s.sp[i] < 0 ? f.spMax : s.sp[i];
+    f.shownSp = s.shown[i] < 0 ? f.spMax : s.shown[i];
+  }
+}
+
 }  // namespace
 
 bool ParseInputValue(const std::string& value, int device, int* bits, std::string* error) {
@@ -93,8 +169,12 @@ bool ParseInputValue(const std::string& value, int device, int* bits, std::strin
     return true;
   }
   if (value.rfind("0x", 0) == 0 || value.rfind("0X", 0) == 0) {
+    // A bit set may be written in hex; the digits after "0x" are hex only.
+    const char* first = value.data() + 2;
+    const char* last = value.data() + value.size();
     long v = 0;
-    if (!ParseInt(value, 0, 0x3fff, &v)) {
+    const auto [end, ec] = std::from_chars(first, last, v, 16);
+    if (first == last || ec != std::errc() || end != last || v < 0 || v > 0x3fff) {
       *error = "bad input value '" + value + "' (hex from 0x0 to 0x3fff)";
       return false;
     }
@@ -141,8 +221,9 @@ bool ParseInputScript(const std::string& text, std::vector<InputChange>* out, st
       return false;
     }
     long pass = 0;
-    if (!ParseInt(passText, 1, 100000000, &pass)) {
-      *error = where + "bad pass number '" + passText + "'";
+    const std::string problem = DecimalProblem(passText, 1, MaxPass, &pass);
+    if (!problem.empty()) {
+      *error = where + "bad pass number: " + problem;
       return false;
     }
     int device;
@@ -179,16 +260,18 @@ bool ParseArguments(int argc, char** argv, Options* options, std::string* error)
     const std::string value = argv[++i];
     if (flag == "--frames") {
       long n = 0;
-      if (!ParseInt(value, 0, 100000000, &n)) {
-        *error = "--frames expects a pass count >= 0, got '" + value + "'";
+      const std::string problem = DecimalProblem(value, 0, MaxPass, &n);
+      if (!problem.empty()) {
+        *error = "--frames expects a pass count >= 0: " + problem;
         return false;
       }
       options->frames = static_cast<int>(n);
       framesGiven = true;
     } else if (flag == "--seed") {
       long s = 0;
-      if (!ParseInt(value, 0, 0xffffffffL, &s)) {
-        *error = "--seed expects an integer from 0 to 4294967295, got '" + value + "'";
+      const std::string problem = DecimalProblem(value, 0, 0xffffffffL, &s);
+      if (!problem.empty()) {
+        *error = "--seed expects a whole number from 0 to 4294967295: " + problem;
         return false;
       }
       options->seed = static_cast<uint32_t>(s);
@@ -196,14 +279,12 @@ bool ParseArguments(int argc, char** argv, Options* options, std::string* error)
       options->assets = value;
       options->assetsGiven = true;
     } else if (flag == "--input") {
-      std::ifstream in(value, std::ios::binary);
-      if (!in) {
-        *error = "cannot read input script '" + value + "'";
+      std::string text, why;
+      if (!ReadWholeFile(value, &text, &why)) {
+        *error = "cannot read input script '" + value + "': " + why;
         return false;
       }
-      std::stringstream text;
-      text << in.rdbuf();
-      if (!ParseInputScript(text.str(), &options->input, error)) return false;
+      if (!ParseInputScript(text, &options->input, error)) return false;
     } else if (flag == "--screenshot") {
       PassFile pf;
       if (!ParsePassFile(flag, value, &pf, error)) return false;
@@ -212,24 +293,44 @@ bool ParseArguments(int argc, char** argv, Options* options, std::string* error)
       PassFile pf;
       if (!ParsePassFile(flag, value, &pf, error)) return false;
       options->dumps.push_back(pf);
+    } else if (flag == "--sp") {
+      SpSetting sp;
+      const size_t colon = value.find(':');
+      const size_t comma = value.find(',', colon == std::string::npos ? 0 : colon);
+      long pass = 0;
+      std::string problem = colon == std::string::npos || comma == std::string::npos
+                                ? "expected N:SP1,SP2"
+                                : DecimalProblem(value.substr(0, colon), 1, MaxPass, &pass);
+      if (problem.empty() &&
+          ParseSpValue(value.substr(colon + 1, comma - colon - 1), &sp.sp[0], &sp.shown[0], &problem)) {
+        ParseSpValue(value.substr(comma + 1), &sp.sp[1], &sp.shown[1], &problem);
+      }
+      if (!problem.empty()) {
+        *error = "--sp expects N:SP1,SP2 (each SP or SP/SHOWN, 0..999 or max), got '" + value + "': " + problem;
+        return false;
+      }
+      sp.pass = static_cast<int>(pass);
+      options->spSettings.push_back(sp);
     } else if (flag == "--sound-log") {
       options->soundLog = value;
     } else if (flag == "--battle") {
       long v[5];
       const long max[5] = {10, 10, 7, 2, 2};
       std::stringstream parts(value);
-      std::string part;
+      std::string part, problem;
       int n = 0;
-      while (std::getline(parts, part, ',')) {
-        if (n >= 5 || !ParseInt(part, 0, max[n], &v[n])) {
-          n = -1;
-          break;
+      while (problem.empty() && std::getline(parts, part, ',')) {
+        if (n >= 5) {
+          problem = "not five numbers";
+        } else {
+          problem = DecimalProblem(part, 0, max[n], &v[n]);
+          ++n;
         }
-        ++n;
       }
-      if (n != 5) {
+      if (problem.empty() && (n != 5 || value.back() == ',')) problem = "not five numbers";
+      if (!problem.empty()) {
         *error = "--battle expects C1,C2,STAGE,T1,T2 (characters 0..10, stage 0..7, control "
-                 "types 0..2), got '" + value + "'";
+                 "types 0..2), got '" + value + "': " + problem;
         return false;
       }
       options->battle = {true, int(v[0]), int(v[1]), int(v[2]), int(v[3]), int(v[4])};
@@ -262,8 +363,7 @@ int Run(const Options& options) {
   if (!options.soundLog.empty()) {
     soundLog = std::fopen(options.soundLog.c_str(), "wb");
     if (!soundLog) {
-      std::fprintf(stderr, "korvandelis-headless: cannot write sound log '%s'\n",
-                   options.soundLog.c_str());
+      WriteFailed("sound log", options.soundLog);
       return 2;
     }
   }
@@ -277,17 +377,29 @@ int Run(const Options& options) {
   }
   platform::SetRecording(soundLog != nullptr);
 
+  // The script indexed once by pass: a long script costs nothing per pass.
+  // Lines of the same pass keep their order, so the last one for a device
+  // wins, as when reading the script from the top.
+  std::vector<InputChange> script = options.input;
+  std::stable_sort(script.begin(), script.end(),
+                   [](const InputChange& a, const InputChange& b) { return a.pass < b.pass; });
+  size_t nextChange = 0;
+
   bool battleEntered = false;
+  bool soundLogFailed = false;
   int status = 0;
   for (int pass = 1; running && pass <= options.frames; ++pass) {
-    for (const InputChange& c : options.input) {
-      if (c.pass == pass) platform::SetScriptedInput(c.device, c.bits);
+    for (; nextChange < script.size() && script[nextChange].pass == pass; ++nextChange) {
+      platform::SetScriptedInput(script[nextChange].device, script[nextChange].bits);
     }
     // The battle starts as soon as the title is up: the selection screen's
     // confirmation is played in, then the real fade and transition follow.
     if (options.battle.enabled && !battleEntered && Shell.CurrentScene == SceneTitle) {
       EnterBattle(options.battle);
       battleEntered = true;
+    }
+    for (const SpSetting& sp : options.spSettings) {
+      if (sp.pass == pass) ApplySp(sp);
     }
 
     running = RunPass();
@@ -302,22 +414,33 @@ int Run(const Options& options) {
         }
       }
       platform::ClearRecording();
+      if (!soundLogFailed && std::ferror(soundLog) != 0) {
+        WriteFailed("sound log", options.soundLog);
+        soundLogFailed = true;
+        status = 1;
+      }
     }
     for (const PassFile& s : options.screenshots) {
+      errno = 0;
       if (s.pass == pass && !platform::SavePresentedPng(s.path.c_str())) {
-        std::fprintf(stderr, "korvandelis-headless: cannot write screenshot '%s'\n", s.path.c_str());
+        WriteFailed("screenshot", s.path);
         status = 1;
       }
     }
     for (const PassFile& d : options.dumps) {
+      errno = 0;
       if (d.pass == pass && !SaveDump(d.path)) {
-        std::fprintf(stderr, "korvandelis-headless: cannot write dump '%s'\n", d.path.c_str());
+        WriteFailed("dump", d.path);
         status = 1;
       }
     }
   }
   GameEnd();
-  if (soundLog && std::fclose(soundLog) != 0) status = 1;
+  // Buffered lines may only fail to reach the disk when the log is closed.
+  if (soundLog && std::fclose(soundLog) != 0 && !soundLogFailed) {
+    WriteFailed("sound log", options.soundLog);
+    status = 1;
+  }
   return status;
 }
 

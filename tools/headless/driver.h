@@ -25,6 +25,14 @@ struct BattleStart {
   int character1 = 0, character2 = 0, stageCursor = 0, type1 = 0, type2 = 0;
 };
 
+// SP set on both fighters before a pass: the real value and the value the
+// display shows (which otherwise trails it); -1 stands for the maximum.
+struct SpSetting {
+  int pass = 0;
+  int sp[2] = {0, 0};
+  int shown[2] = {0, 0};
+};
+
 struct Options {
   int frames = 0;
   uint32_t seed = 1;
@@ -35,6 +43,7 @@ struct Options {
   std::vector<PassFile> dumps;
   std::string soundLog;
   BattleStart battle;
+  std::vector<SpSetting> spSettings;
 };
 
 // Parses the command line. On failure returns false with a one-line message.
