@@ -22,10 +22,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <libdeflate.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/internal.h"
 
@@ -108,22 +114,6 @@ void GiveBack(Allocator& a, size_t n) { a.at -= (n + 3) & ~size_t{3}; }
 // Rows
 // ---------------------------------------------------------------------------
 
-uint64_t Hash64(const uint8_t* p, size_t n) {
-  uint64_t h = 0x9E3779B97F4A7C15ull ^ (n * 0xC2B2AE3D27D4EB4Full);
-  size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    uint64_t w;
-    std::memcpy(&w, p + i, 8);
-    h ^= w * 0x87C37B91114253D5ull;
-    h = ((h << 31) | (h >> 33)) * 0x4CF5AD432745937Full;
-  }
-  for (; i < n; ++i) h = (h ^ p[i]) * 0x100000001B3ull;
-  h ^= h >> 33;
-  h *= 0xFF51AFD7ED558CCDull;
-  h ^= h >> 33;
-  return h;
-}
-
 inline uint32_t LoadWord(const uint8_t* p) {
   uint32_t w;
   std::memcpy(&w, p, 4);
@@ -137,29 +127,42 @@ inline uint32_t SourcePixel(const uint8_t* p, bool redFirst) {
   return (w & 0xFF00FF00u) | ((w & 0xFFu) << 16) | ((w >> 16) & 0xFFu);
 }
 
+// Finding stretches: the first pixel in [x, end) whose alpha is (or, with
+// `differs`, is not) `alpha`, four pixels at a time where the machine can.
+template <bool differs>
+int FindAlpha(const uint8_t* row, int x, int end, uint8_t alpha) {
+#if defined(__SSE2__)
+  const __m128i mask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m128i want = _mm_set1_epi32(static_cast<int>(uint32_t{alpha} << 24));
+  for (; x + 4 <= end; x += 4) {
+    const __m128i a = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 4 * x)), mask);
+    int hits = _mm_movemask_epi8(_mm_cmpeq_epi32(a, want));
+    if (differs) hits ^= 0xFFFF;
+    if (hits != 0) return x + __builtin_ctz(static_cast<unsigned>(hits)) / 4;
+  }
+#endif
+  for (; x < end; ++x)
+    if ((row[4 * x + 3] == alpha) != differs) return x;
+  return end;
+}
+
 // Walks the stretches of one row of 4-byte pixels (alpha in the fourth
 // byte); emit(x, len, opaque) for each.
 template <typename Emit>
 void ScanRow(const uint8_t* row, int w, Emit emit) {
-  auto alpha = [row](int x) { return row[4 * x + 3]; };
   int x = 0;
   while (x < w) {
-    if (alpha(x) == 0) {
-      ++x;
-      continue;
-    }
+    x = FindAlpha<true>(row, x, w, 0);  // the next visible pixel
+    if (x >= w) break;
     const int start = x;
-    while (x < w && alpha(x) != 0) ++x;
+    x = FindAlpha<false>(row, x, w, 0);  // the end of the visible run
     // Split the visible run into blended parts and long opaque parts.
-    int p = start;
     int pending = start;  // first pixel not yet emitted
+    int p = start;
     while (p < x) {
-      if (alpha(p) != 255) {
-        ++p;
-        continue;
-      }
-      int q = p;
-      while (q < x && alpha(q) == 255) ++q;
+      p = FindAlpha<false>(row, p, x, 255);  // the next opaque pixel
+      if (p >= x) break;
+      const int q = FindAlpha<true>(row, p, x, 255);  // the end of its run
       if (q - p >= MinOpaqueRun) {
         if (p > pending) emit(pending, p - pending, false);
         emit(p, q - p, true);
@@ -197,12 +200,20 @@ void WriteRow(uint8_t* out, const uint8_t* row, const RowPlan& plan, bool redFir
     const uint8_t* src = row + 4 * s.x;
     const int n = SpanLength(s);
     if (SpanIsOpaque(s)) {
-      for (int i = 0; i < n; ++i, px += 3) {
+      // Four bytes a pixel are written and the next pixel overwrites the
+      // fourth; the last pixel writes its three alone.
+      for (int i = 0; i < n - 1; ++i, px += 3) {
         const uint32_t c = SourcePixel(src + 4 * i, redFirst);
-        px[0] = static_cast<uint8_t>(c);
-        px[1] = static_cast<uint8_t>(c >> 8);
-        px[2] = static_cast<uint8_t>(c >> 16);
+        std::memcpy(px, &c, 4);
       }
+      const uint32_t c = SourcePixel(src + 4 * (n - 1), redFirst);
+      px[0] = static_cast<uint8_t>(c);
+      px[1] = static_cast<uint8_t>(c >> 8);
+      px[2] = static_cast<uint8_t>(c >> 16);
+      px += 3;
+    } else if (!redFirst) {
+      std::memcpy(px, src, static_cast<size_t>(n) * 4);
+      px += 4 * n;
     } else {
       for (int i = 0; i < n; ++i, px += 4) {
         const uint32_t c = SourcePixel(src + 4 * i, redFirst);
@@ -336,7 +347,7 @@ bool BuildImage(Worker& wk, const DecodedPicture& pic, int cx, int cy, int w, in
     uint8_t* out = Take(wk.alloc, bytes);
     if (out == nullptr) return false;
     WriteRow(out, src, plan, pic.redFirst);
-    const uint64_t hash = Hash64(out, bytes);
+    const uint64_t hash = libdeflate_crc32(0, out, bytes);
     const uint32_t offset = static_cast<uint32_t>(out - A.base);
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
       RowSlot& slot = wk.rows.slots[i];
@@ -362,7 +373,8 @@ const Image* LoadOne(Worker& wk, const char* full, const PictureCut& cut, int kn
   if (!ArenaReady()) return nullptr;
   size_t size = 0;
   if (!ReadFile(full, wk, &size)) return nullptr;
-  const uint64_t hash = Hash64(wk.file, size);
+  const uint64_t hash = uint64_t{libdeflate_crc32(0, wk.file, size)} << 32 |
+                        libdeflate_adler32(1, wk.file, size);
   for (int i = 0; i < known; ++i) {
     const Entry& e = St.entries[i];
     if (e.hash == hash && e.size == static_cast<int64_t>(size) && SameCut(e.cut, cut)) {

@@ -24,8 +24,8 @@ namespace {
 constexpr int MaxSide = 0x7FFF;
 constexpr uint8_t Signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr size_t HugePage = size_t{2} << 20;
-// A buffer at most this large, or at most twice what a picture needs, is
-// kept for the next picture; a larger one is given back first.
+// A small buffer at most this large, or at most twice what a picture needs,
+// is kept for the next picture.
 constexpr size_t KeepAnyway = size_t{4} << 20;
 
 // Large buffers come straight from the system, aligned to and advised into
@@ -34,7 +34,8 @@ constexpr size_t KeepAnyway = size_t{4} << 20;
 struct Buffer {
   uint8_t* data;
   size_t size;
-  size_t mapped;  // bytes mapped, 0 when the buffer came from malloc
+  size_t mapped;  // bytes mapped, 0 when the buffer came from malloc; size
+                  // is then the part in use, the rest given back
 };
 
 void Release(Buffer& b) {
@@ -46,7 +47,22 @@ void Release(Buffer& b) {
 }
 
 bool Reserve(Buffer& b, size_t need) {
-  if (b.data != nullptr && need <= b.size && b.size <= std::max(need * 2, KeepAnyway)) return true;
+  if (b.data != nullptr && need <= b.size) {
+    // A large buffer shrinks by giving back its tail; what it keeps stays
+    // in place, so the next picture does not pay for fresh pages again.
+    if (b.mapped != 0) {
+      const size_t keep = (need + HugePage - 1) / HugePage * HugePage;
+      if (keep < b.size) {
+        madvise(b.data + keep, b.mapped - keep, MADV_DONTNEED);
+        b.size = keep;
+      }
+    }
+    if (b.mapped != 0 || b.size <= std::max(need * 2, KeepAnyway)) return true;
+  }
+  if (b.data != nullptr && b.mapped != 0 && need <= b.mapped) {
+    b.size = (need + HugePage - 1) / HugePage * HugePage;  // grows back into its own mapping
+    return true;
+  }
   Release(b);
   if (need >= HugePage) {
     const size_t size = (need + HugePage - 1) / HugePage * HugePage;
@@ -75,6 +91,11 @@ uint32_t Be32(const uint8_t* p) {
   return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3];
 }
 
+// The "up" filter, the one the game's own pictures use: rows never overlap.
+void AddRow(uint8_t* __restrict cur, const uint8_t* __restrict prev, size_t n) {
+  for (size_t i = 0; i < n; ++i) cur[i] = static_cast<uint8_t>(cur[i] + prev[i]);
+}
+
 // Undoes the PNG row filters of 4-byte pixels in place, top to bottom. Each
 // row is one filter byte and then its n bytes. False on an unknown filter.
 bool Unfilter(uint8_t* raw, int h, size_t n) {
@@ -90,8 +111,7 @@ bool Unfilter(uint8_t* raw, int h, size_t n) {
         for (size_t i = 4; i < n; ++i) cur[i] = static_cast<uint8_t>(cur[i] + cur[i - 4]);
         break;
       case 2:  // up
-        if (prev != nullptr)
-          for (size_t i = 0; i < n; ++i) cur[i] = static_cast<uint8_t>(cur[i] + prev[i]);
+        if (prev != nullptr) AddRow(cur, prev, n);
         break;
       case 3:  // average
         for (size_t i = 0; i < n; ++i) {
