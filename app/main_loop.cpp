@@ -71,6 +71,9 @@ void BootScene() {
   DrawString(0, 0, "起動中...", Shell.ColorWhite);
   Shell.BootPassCount += 1;
   if (Shell.BootPassCount == 1) {
+    // The loading text goes on screen at once, before the loading, and stays
+    // there while it lasts; the pass then ends as always.
+    PresentDrawScreen();
     LoadCatalogue();  // failures are silent: the game runs with what loaded
   } else if (Shell.BootPassCount >= 2) {
     Shell.CurrentScene = SceneTitle;

@@ -39,6 +39,11 @@ int ClearDrawScreen();
 // display has it, else a steady 60 frames per second). It also ends the
 // frame for input: presses noted since the last flip are forgotten.
 int ScreenFlip();
+// Shows the picture drawn so far at once, in the middle of a pass: no
+// pacing, no end of the frame for input or sounds, and the pass's own
+// ScreenFlip still follows. The boot scene shows its loading text with it
+// before it starts loading.
+int PresentDrawScreen();
 
 int GetColor(int r, int g, int b);
 
@@ -136,6 +141,12 @@ namespace platform {
 constexpr int ScreenWidth = 640;
 constexpr int ScreenHeight = 480;
 
+// The format the sound device is opened in: 16-bit samples, this rate and
+// this many channels. A WAV file in it is played as it is; any other is
+// converted when it is loaded (the asset generator writes this format).
+constexpr int SoundRate = 44100;
+constexpr int SoundChannels = 2;
+
 // Offscreen mode: call before DxLib_Init. No window and no sound device are
 // opened, drawing goes to an in-memory 640 x 480 picture, input comes from
 // SetScriptedInput, and ScreenFlip does not wait.
@@ -181,12 +192,17 @@ void SetScriptedInput(int device, int bits);
 // and plugs it back in with this. No effect on a window's real pads.
 void SetScriptedPadConnected(int pad, bool connected);
 
-// The picture shown by the last ScreenFlip (ARGB8888, 640 x 480, row-major),
-// and the picture being drawn now.
+// Offscreen, the picture shown last (by ScreenFlip or PresentDrawScreen;
+// ARGB8888, 640 x 480, row-major); with a window the picture goes to the
+// window instead and this is not kept. And the picture being drawn now.
 const uint32_t* PresentedPixels();
 const uint32_t* DrawingPixels();
 // Saves the last presented picture as PNG. False on failure.
 bool SavePresentedPng(const char* path);
+// Called right after every picture shown, by ScreenFlip or
+// PresentDrawScreen (null: nobody). Tests see with it what is shown in the
+// middle of a pass.
+void SetPresentObserver(void (*observer)());
 
 // Number of ScreenFlip calls so far.
 int FlipCount();

@@ -2,24 +2,37 @@
 // and the offscreen mode used by tests and tools.
 //
 // The game always draws into a 640 x 480 picture in memory (graphics.cpp).
-// ScreenFlip keeps a copy of the finished picture and, with a window, shows
-// it scaled to the window with its shape kept (black bars where the window's
-// shape differs), so the player may resize or maximise the window freely.
-// F11 or Alt+Enter switches between the window and a borderless fullscreen
-// of the display the window is on, letterboxed the same way; nothing about
-// it is remembered between runs.
+// With a window, ScreenFlip writes the finished picture straight into the
+// window's streaming texture and shows it scaled to the window with its
+// shape kept (black bars where the window's shape differs), so the player
+// may resize or maximise the window freely. Offscreen, it keeps a copy of
+// the picture for the tools instead. F11 or Alt+Enter switches between the
+// window and a borderless fullscreen of the display the window is on,
+// letterboxed the same way; nothing about it is remembered between runs.
 //
-// Pacing: where the display syncs presents to its refresh (and refreshes at
-// about 60 Hz, the speed the game's frame counts are made for), presenting
-// waits for it; otherwise a timer holds the loop at a steady 60 frames per
-// second. Whether the sync really happens is measured, not trusted: virtual
-// displays often claim it and present at once.
+// The renderer is SDL's software renderer on the window's own framebuffer
+// (X11 shared memory and the like): the picture is already finished on the
+// processor, and all that is left is to copy it, scaled when the window is
+// larger. A graphics driver would add nothing but its cost; where OpenGL is
+// itself a software rasteriser (virtual machines, remote desktops) it costs
+// more processor time per frame than the whole game and some 80 MiB. SDL's
+// own SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION variables still
+// choose another renderer.
+//
+// Pacing: where the renderer syncs presents to the display's refresh (and
+// that refreshes at about 60 Hz, the speed the game's frame counts are made
+// for), presenting waits for it; otherwise a timer holds the loop at a
+// steady 60 frames per second, sleeping until each frame is due. Whether the
+// sync really happens is measured, not trusted: virtual displays often claim
+// it and present at once.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 
@@ -43,11 +56,11 @@ constexpr int SyncCheckFrames = 120;
 // that fake a sync often run a little fast (62.5 Hz): they get the timer.
 constexpr double MinSyncRate = 55.0;
 constexpr double MaxSyncRate = 61.0;
+constexpr uint64_t NsPerSecond = 1000000000;
 
 struct Pacing {
-  uint64_t frequency;
-  uint64_t period;      // timer period in counter ticks
-  uint64_t next;        // when the timer lets the next frame go
+  uint64_t period;      // timer period in nanoseconds
+  uint64_t next;        // when the timer lets the next frame go (NowNs)
   int32_t syncClaimed;  // the renderer says it waits for the refresh
   int32_t syncTrusted;  // ...and measuring agreed
   int32_t measured;     // presents in the current check
@@ -66,12 +79,13 @@ struct WindowState {
   char caption[256];
   char assetRoot[1024];
   char foundRoot[1024];
-  uint32_t presented[W * H];
+  uint32_t presented[W * H];  // offscreen: the picture of the last flip
   SDL_Window* window;
   SDL_Renderer* renderer;
   SDL_Texture* texture;
   int32_t nearestScaling;
   Pacing pacing;
+  void (*presentObserver)();
 };
 
 WindowState Win;
@@ -144,6 +158,12 @@ void ChooseScaling() {
   SDL_SetTextureScaleMode(Win.texture, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
 
+uint64_t NowNs() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<uint64_t>(t.tv_sec) * NsPerSecond + static_cast<uint64_t>(t.tv_nsec);
+}
+
 void ToggleFullscreen() {
   if (Win.window == nullptr) return;
   const int32_t fullscreen = Win.fullscreen ? 0 : 1;
@@ -165,12 +185,11 @@ double ProbePresentSeconds() {
   SDL_SetRenderDrawColor(Win.renderer, 0, 0, 0, 255);
   uint64_t start = 0;
   for (int i = 0; i < SyncProbeSkip + SyncProbeTimed; ++i) {
-    if (i == SyncProbeSkip) start = SDL_GetPerformanceCounter();
+    if (i == SyncProbeSkip) start = NowNs();
     SDL_RenderClear(Win.renderer);
     SDL_RenderPresent(Win.renderer);
   }
-  const uint64_t ticks = SDL_GetPerformanceCounter() - start;
-  return static_cast<double>(ticks) / SDL_GetPerformanceFrequency() / SyncProbeTimed;
+  return static_cast<double>(NowNs() - start) / NsPerSecond / SyncProbeTimed;
 }
 
 // The game counts time in frames, so only a sync at about 60 Hz may pace it;
@@ -183,8 +202,7 @@ bool SyncNear60(double secondsPerFrame) {
 void StartPacing() {
   Pacing& p = Win.pacing;
   p = Pacing{};
-  p.frequency = SDL_GetPerformanceFrequency();
-  p.period = p.frequency / TimerRate;
+  p.period = NsPerSecond / TimerRate;
   SDL_RendererInfo info{};
   if (Win.renderer != nullptr && SDL_GetRendererInfo(Win.renderer, &info) == 0)
     p.syncClaimed = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -195,16 +213,15 @@ void StartPacing() {
     // own, or the two would add up to every other refresh.
     if (!p.syncTrusted) SDL_RenderSetVSync(Win.renderer, 0);
   }
-  p.next = SDL_GetPerformanceCounter() + p.period;
+  p.next = NowNs() + p.period;
 }
 
+// Sleeps until the monotonic clock reaches target; the whole wait is asleep.
 void WaitUntil(uint64_t target) {
-  const uint64_t frequency = Win.pacing.frequency;
-  for (;;) {
-    const uint64_t now = SDL_GetPerformanceCounter();
-    if (now >= target) return;
-    const uint64_t ms = (target - now) * 1000 / frequency;
-    if (ms >= 2) SDL_Delay(static_cast<Uint32>(ms - 1));  // sleep most of it, spin the rest
+  timespec t{};
+  t.tv_sec = static_cast<time_t>(target / NsPerSecond);
+  t.tv_nsec = static_cast<long>(target % NsPerSecond);
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
   }
 }
 
@@ -213,11 +230,11 @@ void Pace() {
   if (p.syncTrusted) {
     // Keep checking: a display whose sync stops waiting (a compositor
     // change, a window moved to another screen) falls back to the timer.
-    const uint64_t now = SDL_GetPerformanceCounter();
+    const uint64_t now = NowNs();
     if (p.measured == 0) p.sampleStart = now;
     if (++p.measured > SyncCheckFrames) {
       const double seconds =
-          static_cast<double>(now - p.sampleStart) / p.frequency / SyncCheckFrames;
+          static_cast<double>(now - p.sampleStart) / NsPerSecond / SyncCheckFrames;
       p.measured = 0;
       if (seconds < 1.0 / MaxSyncRate) {  // slow frames are the game's own; too fast is not
         p.syncTrusted = 0;
@@ -228,7 +245,7 @@ void Pace() {
     return;
   }
   WaitUntil(p.next);
-  const uint64_t after = SDL_GetPerformanceCounter();
+  const uint64_t after = NowNs();
   // A little lateness (a sleep that overslept) is made up in the next frame,
   // so the rate stays 60; a frame late by a whole period or more (a slow
   // pass, the loading pass) restarts the timer from now instead, so the
@@ -239,15 +256,29 @@ void Pace() {
     p.next += p.period;
 }
 
-void Present() {
+// Writes a picture into the window's texture and shows it. Bars are painted
+// only where the picture leaves some.
+void Present(const uint32_t* picture) {
   if (Win.renderer == nullptr || Win.texture == nullptr) return;
-  SDL_UpdateTexture(Win.texture, nullptr, Win.presented, W * 4);
-  SDL_SetRenderDrawColor(Win.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(Win.renderer);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(Win.texture, nullptr, &pixels, &pitch) == 0) {
+    if (pitch == W * 4) {
+      std::memcpy(pixels, picture, sizeof(uint32_t) * W * H);
+    } else {
+      for (int y = 0; y < H; ++y)
+        std::memcpy(static_cast<char*>(pixels) + static_cast<size_t>(y) * pitch, picture + y * W, W * 4);
+    }
+    SDL_UnlockTexture(Win.texture);
+  }
   int ow = 0, oh = 0;
   if (SDL_GetRendererOutputSize(Win.renderer, &ow, &oh) == 0) {
     SDL_Rect to;
     LetterboxRect(ow, oh, &to.x, &to.y, &to.w, &to.h);
+    if (to.w != ow || to.h != oh) {
+      SDL_SetRenderDrawColor(Win.renderer, 0, 0, 0, 255);
+      SDL_RenderClear(Win.renderer);
+    }
     SDL_RenderCopy(Win.renderer, Win.texture, nullptr, &to);
   }
   SDL_RenderPresent(Win.renderer);
@@ -280,6 +311,10 @@ void DestroyWindow() {
 }
 
 bool OpenWindow() {
+  // The software renderer on the window's own framebuffer (see the top of
+  // this file); what the environment asks for comes first.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   // Pads are optional: a machine without joystick support still plays.
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK);
@@ -290,12 +325,16 @@ bool OpenWindow() {
   if (Win.window == nullptr) return false;
   SDL_SetWindowMinimumSize(Win.window, W / 2, H / 2);
   ApplyIcon();
-  Win.renderer = SDL_CreateRenderer(Win.window, -1,
-                                    SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (Win.renderer == nullptr) Win.renderer = SDL_CreateRenderer(Win.window, -1, 0);
+  Win.renderer = SDL_CreateRenderer(Win.window, -1, 0);
   if (Win.renderer == nullptr)
     Win.renderer = SDL_CreateRenderer(Win.window, -1, SDL_RENDERER_SOFTWARE);
   if (Win.renderer == nullptr) return false;
+  // The software renderer cannot wait for the display; SDL would only
+  // imitate it with whole-millisecond sleeps, which our timer does better.
+  // A renderer the environment chose may really sync: it is asked to.
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(Win.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0)
+    SDL_RenderSetVSync(Win.renderer, 1);
   Win.texture = SDL_CreateTexture(Win.renderer, SDL_PIXELFORMAT_ARGB8888,
                                   SDL_TEXTUREACCESS_STREAMING, W, H);
   if (Win.texture == nullptr) return false;
@@ -418,16 +457,29 @@ int ProcessMessage() {
   return Win.closed ? -1 : 0;
 }
 
+// Offscreen the picture is kept for the tools; with a window it goes
+// straight into the window's texture. With drawing switched off nothing
+// changed in the picture, and the window keeps what it shows.
+void ShowPicture() {
+  if (Win.drawingDisabled) return;
+  if (!Win.started || Win.offscreen)
+    std::memcpy(Win.presented, Screen(), sizeof Win.presented);
+  else
+    Present(Screen());
+  if (Win.presentObserver != nullptr) Win.presentObserver();
+}
+
 int ScreenFlip() {
-  // With drawing switched off nothing changed in the picture to copy.
-  if (!Win.drawingDisabled) std::memcpy(Win.presented, Screen(), sizeof Win.presented);
+  ShowPicture();
   ++Win.flipCount;
   SoundFlip();
   InputFrameEnd();
-  if (Win.started && !Win.offscreen) {
-    Present();
-    Pace();
-  }
+  if (Win.started && !Win.offscreen) Pace();
+  return 0;
+}
+
+int PresentDrawScreen() {
+  ShowPicture();
   return 0;
 }
 
@@ -482,6 +534,8 @@ const char* FindAssetRoot() {
 void RequestClose() { Win.closed = 1; }
 
 const uint32_t* PresentedPixels() { return Win.presented; }
+
+void SetPresentObserver(void (*observer)()) { Win.presentObserver = observer; }
 
 bool SavePresentedPng(const char* path) {
   if (path == nullptr) return false;

@@ -2,6 +2,8 @@
 // main loop, run offscreen from program start.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/catalogue.h"
 #include "app/main_loop.h"
 #include "app/shell_state.h"
@@ -54,6 +56,49 @@ TEST_F(MainLoop, BootLoadsEverythingInTheFirstPassAndShowsTheTitleFromTheThird) 
   Pass();  // pass 3: the title is drawn under the fade
   EXPECT_EQ(CountCalls(Call::DrawGraph, Assets.TitleBackgroundImage), 1);
   EXPECT_EQ(Shell.FadeAlpha, 195);
+}
+
+// The loading text is the first picture shown, at full brightness and
+// before anything is loaded; the pass's own flip then shows it under the
+// fade as always.
+namespace {
+struct Shown {
+  std::vector<uint32_t> picture;
+  int flips;
+  bool loaded;
+};
+std::vector<Shown> shown;
+void NoteShown() {
+  const uint32_t* p = platform::PresentedPixels();
+  shown.push_back({std::vector<uint32_t>(p, p + platform::ScreenWidth * platform::ScreenHeight),
+                   platform::FlipCount(), Assets.TitleBackgroundImage != 0});
+}
+}  // namespace
+
+TEST_F(MainLoop, TheLoadingTextIsTheFirstPictureShownBeforeLoading) {
+  shown.clear();
+  platform::SetPresentObserver(NoteShown);
+  Pass();
+  platform::SetPresentObserver(nullptr);
+  ASSERT_EQ(shown.size(), 2u) << "the loading text, then the pass's flip";
+  EXPECT_EQ(shown[0].flips, 0) << "shown before the first flip";
+  EXPECT_FALSE(shown[0].loaded) << "shown before the loading";
+  EXPECT_TRUE(shown[1].loaded);
+  // White text in the top-left corner, black everywhere else; the flip shows
+  // the same text under the fade (alpha 235: 20 of 255 left).
+  int white = 0;
+  for (int y = 0; y < platform::ScreenHeight; ++y) {
+    for (int x = 0; x < platform::ScreenWidth; ++x) {
+      const uint32_t p = shown[0].picture[y * platform::ScreenWidth + x] & 0xFFFFFFu;
+      if (x >= 100 || y >= 20) {
+        ASSERT_EQ(p, 0u) << x << "," << y;
+      } else if (p == 0xFFFFFFu) {
+        ++white;
+        EXPECT_EQ(shown[1].picture[y * platform::ScreenWidth + x] & 0xFFFFFFu, 0x141414u);
+      }
+    }
+  }
+  EXPECT_GT(white, 20) << "the loading text is drawn in white";
 }
 
 TEST_F(MainLoop, FadeInTakesThirteenPassesAndInputIsFirstReadInTheThirteenth) {

@@ -73,7 +73,28 @@ TEST_F(PlatformWindow, OpensWindowedAndEndsWhenClosed) {
   ClearDrawScreen();
   DrawBox(0, 0, 10, 10, GetColor(255, 0, 0), 1);
   EXPECT_EQ(ScreenFlip(), 0);
-  EXPECT_EQ(platform::PresentedPixels()[0], 0xFFFF0000u);
+
+  // The picture reaches the window through SDL's software renderer, with
+  // black bars where the window is wider than 4:3.
+  SDL_Renderer* renderer = SDL_GetRenderer(window);
+  ASSERT_NE(renderer, nullptr);
+  SDL_RendererInfo info{};
+  ASSERT_EQ(SDL_GetRendererInfo(renderer, &info), 0);
+  EXPECT_STREQ(info.name, "software");
+  auto shown = [renderer](int x, int y) {
+    SDL_Rect at{x, y, 1, 1};
+    uint32_t p = 0;
+    SDL_RenderReadPixels(renderer, &at, SDL_PIXELFORMAT_ARGB8888, &p, 4);
+    return p & 0xFFFFFFu;
+  };
+  EXPECT_EQ(shown(0, 0), 0xFF0000u);
+  EXPECT_EQ(shown(10, 10), 0x000000u);
+  SDL_SetWindowSize(window, 800, 480);
+  ProcessMessage();
+  ScreenFlip();
+  EXPECT_EQ(shown(0, 0), 0x000000u) << "the bar on the left";
+  EXPECT_EQ(shown(80, 0), 0xFF0000u);
+  EXPECT_EQ(shown(799, 0), 0x000000u) << "the bar on the right";
 
   SDL_Event quit{};
   quit.type = SDL_QUIT;
