@@ -109,7 +109,7 @@ void SoundInit(bool offscreen) {
   if (offscreen) return;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   S.audioSubsystem = 1;
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) return;
+  if (Mix_OpenAudio(SoundRate, AUDIO_S16SYS, SoundChannels, 1024) != 0) return;
   S.channels = Mix_AllocateChannels(ChannelChunk);
   S.device = 1;
 }

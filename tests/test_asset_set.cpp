@@ -1,6 +1,6 @@
 // The generated asset set: every file of the catalogue exists in the build
 // folder, every picture is a PNG whose size allows its cut, and every sound
-// is a valid 16-bit PCM WAV.
+// is a valid 16-bit PCM WAV in the format the sound device plays.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -107,7 +107,7 @@ TEST(AssetSet, WholePicturesHaveTheSizesTheScreensDrawThemAt) {
   }
 }
 
-TEST(AssetSet, EverySoundIsPcmWav) {
+TEST(AssetSet, EverySoundIsPcmWavInTheDeviceFormat) {
   for (const SoundEntry& e : CatalogueSounds) {
     SCOPED_TRACE(e.path);
     std::vector<uint8_t> b = ReadFile(InBuild(e.path));
@@ -139,9 +139,11 @@ TEST(AssetSet, EverySoundIsPcmWav) {
       at += 8 + size + (size & 1);
     }
     EXPECT_TRUE(fmt && data);
+    // The format the sound device is opened in: the mixer plays the samples
+    // as they are, with nothing to convert at start-up.
     EXPECT_EQ(bits, 16);
-    EXPECT_GE(channels, 1);
-    EXPECT_GE(rate, 8000);
+    EXPECT_EQ(channels, platform::SoundChannels);
+    EXPECT_EQ(rate, platform::SoundRate);
   }
 }
 

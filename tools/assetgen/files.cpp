@@ -6,7 +6,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+
+#include "platform/platform.h"
 
 namespace assetgen {
 
@@ -98,6 +101,27 @@ bool ReadPng(const std::string& path, Canvas& out) {
 }
 
 bool WriteWav(const std::string& path, const std::vector<float>& samples, int sampleRate) {
+  // The samples as 16-bit mono at their own rate...
+  std::vector<int16_t> mono(samples.size());
+  for (size_t i = 0; i < samples.size(); ++i) {
+    float v = samples[i] < -1 ? -1 : (samples[i] > 1 ? 1 : samples[i]);
+    mono[i] = int16_t(std::lround(v * 32767.0f));
+  }
+  // ...turned by SDL's own converter into the format the game's mixer plays,
+  // exactly as the mixer would turn them when loading: the game plays the
+  // same samples and spends nothing on them at start-up.
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16LSB, 1, sampleRate, AUDIO_S16LSB, platform::SoundChannels,
+                        platform::SoundRate) < 0)
+    return false;
+  cvt.len = int(mono.size() * 2);
+  std::vector<uint8_t> buffer(size_t(cvt.len) * size_t(cvt.len_mult));
+  std::memcpy(buffer.data(), mono.data(), mono.size() * 2);
+  cvt.buf = buffer.data();
+  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return false;
+  const uint32_t dataBytes = uint32_t(cvt.needed ? cvt.len_cvt : cvt.len);
+  const int channels = platform::SoundChannels, rate = platform::SoundRate;
+
   std::vector<uint8_t> out;
   auto le32 = [&](uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(uint8_t(v >> (8 * i)));
@@ -105,23 +129,19 @@ bool WriteWav(const std::string& path, const std::vector<float>& samples, int sa
   auto le16 = [&](uint16_t v) {
     out.push_back(uint8_t(v)), out.push_back(uint8_t(v >> 8));
   };
-  uint32_t dataBytes = uint32_t(samples.size() * 2);
   out.insert(out.end(), {'R', 'I', 'F', 'F'});
   le32(36 + dataBytes);
   out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
   le32(16);
   le16(1);  // PCM
-  le16(1);  // mono
-  le32(uint32_t(sampleRate));
-  le32(uint32_t(sampleRate * 2));
-  le16(2);
+  le16(uint16_t(channels));
+  le32(uint32_t(rate));
+  le32(uint32_t(rate * channels * 2));
+  le16(uint16_t(channels * 2));
   le16(16);
   out.insert(out.end(), {'d', 'a', 't', 'a'});
   le32(dataBytes);
-  for (float s : samples) {
-    float v = s < -1 ? -1 : (s > 1 ? 1 : s);
-    le16(uint16_t(int16_t(std::lround(v * 32767.0f))));
-  }
+  out.insert(out.end(), buffer.begin(), buffer.begin() + dataBytes);
   return WriteAll(path, out.data(), out.size());
 }
 

@@ -1,5 +1,6 @@
 // File writers of the asset generator: PNG (8-bit RGBA, alpha kept) and WAV
-// (16-bit PCM, mono). Both write the same bytes for the same input.
+// (16-bit PCM in the format the game's mixer plays). Both write the same
+// bytes for the same input.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,8 @@ bool WritePng(const std::string& path, const Canvas& canvas);
 // Reads a PNG written by anything into a canvas (for the previews).
 bool ReadPng(const std::string& path, Canvas& out);
 
+// Mono samples at sampleRate, written at platform::SoundRate with
+// platform::SoundChannels channels, converted as the mixer converts.
 bool WriteWav(const std::string& path, const std::vector<float>& samples, int sampleRate);
 
 }  // namespace assetgen
