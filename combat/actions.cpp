@@ -238,6 +238,12 @@ void FighterInput(Fighter& self, Fighter& opponent) {
   }
 
   InventoryInput(self, opponent, standing);
+
+  // The vanishing slice leaves with its step. When a later start of the same
+  // frame (the special-move request, an item) took the action over, the
+  // slice is abandoned; left pending, it would set off at the end of some
+  // later step from a home the fighter has since left.
+  if (self.sliceState == 1 && self.action != Step) self.sliceState = 0;
   ChargeStep(self, opponent);
 }
 

@@ -439,6 +439,25 @@ TEST(Barrier, RaisedForTheWholeEffectThenTakesShotsWithoutAFlinch) {
   EXPECT_EQ(P1.invulnerableFrames, 0);
 }
 
+TEST(Barrier, ADarkeningStartedTheFrameItsEffectEndsBelongsToTheOtherFighterAlone) {
+  SetUpItems();
+  Use(P1, Barrier);
+  ASSERT_GT(TickUntil(70, [] { return Battle.timeStop == TimeStopEffect; }), 0);
+  ASSERT_GT(TickUntil(100, [] { return Battle.timeStopFrames == 0; }), 0);
+  // The effect ends in the next frame's darkening step, before the input
+  // step in which player 2 asks for its own darkening.
+  Battle.StageKindGrid[2][5] = Dark;
+  P2.selectedItem = PanelReturn;
+  battlefix::Press(P2, ButtonD);
+  Tick();
+  battlefix::Release(P2, ButtonD);
+  ASSERT_EQ(Battle.timeStop, TimeStopDarkening);
+  EXPECT_EQ(P2.timeStopOwner, 1);
+  EXPECT_EQ(P1.timeStopOwner, 0);
+  ASSERT_GT(TickUntil(200, DarkeningOver), 0);
+  EXPECT_EQ(KindAt(2, 5), Normal) << "player 2's panel return did its work";
+}
+
 // ------------------------------------------------------------ panel return
 
 TEST(PanelReturn, RestoresTheStageKindOnTheUsersSideOnly) {

@@ -712,6 +712,30 @@ TEST(Slice, FizzlesBackToStandOnItsOwnPanelWhenThePanelInFrontOfTheOpponentIsTak
   }
 }
 
+TEST(Slice, ReplacedInItsOwnFrameByAnItemItIsAbandonedNotLeftPending) {
+  Duel d = SetUpDuel(ShigotoShinobi, 1, 2, 2);
+  d.attacker.selectedItem = MagmaPanel;
+  d.attacker.itemCount[MagmaPanel] = 1;
+  Press(d.attacker, ButtonB);
+  Press(d.attacker, ButtonD);
+  Tick();
+  Release(d.attacker, ButtonB);
+  Release(d.attacker, ButtonD);
+  EXPECT_EQ(d.attacker.action, Throw) << "the item comes last and takes the action";
+  EXPECT_EQ(d.attacker.sliceState, 0);
+  ASSERT_GT(TickUntil(30, [&] { return d.attacker.action == Stand; }), 0);
+  // A later step must not set the forgotten slice off.
+  Press(d.attacker, ButtonUp);
+  Tick();
+  Release(d.attacker, ButtonUp);
+  ASSERT_GT(TickUntil(20, [&] { return d.attacker.action != Step; }), 0);
+  EXPECT_EQ(d.attacker.action, Stand);
+  EXPECT_EQ(d.attacker.row, 1);
+  EXPECT_EQ(PanelAt(2, 2).occupant, 0);
+  EXPECT_EQ(PanelAt(1, 2).occupant, 1);
+  ASSERT_GT(TickUntil(20, [&] { return d.attacker.specialAttackReady == 1; }), 0);
+}
+
 // ------------------------------------------------------------ cancel on a hit
 
 TEST(SpecialAttackCancel, AHitTakesBackWhatHasNotLeftTheFighter) {
