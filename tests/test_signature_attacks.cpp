@@ -712,6 +712,27 @@ TEST(Slice, FizzlesBackToStandOnItsOwnPanelWhenThePanelInFrontOfTheOpponentIsTak
   }
 }
 
+TEST(Slice, FizzlesWhenTheOpponentStepsOntoTheLandingPanelAsItLeaves) {
+  for (int side : {1, 2}) {
+    SCOPED_TRACE("side " + std::to_string(side));
+    // The slicer's action step runs before or after the opponent's, by side.
+    Duel d = SetUpDuel(ShigotoShinobi, side, 3, side == 1 ? 1 : 6);
+    PlaceOn(d.target, 1, side == 1 ? 5 : 2);
+    UseSpecialAttack(d.attacker);
+    ASSERT_GT(TickUntil(10, [&] { return d.attacker.action == SpecialAttack; }), 0);
+    // In the frame of the jump the opponent steps onto the landing panel.
+    Press(d.target, side == 1 ? ButtonLeft : ButtonRight);
+    Tick();
+    Release(d.target, side == 1 ? ButtonLeft : ButtonRight);
+    EXPECT_EQ(d.target.column, side == 1 ? 4 : 3);
+    EXPECT_EQ(d.attacker.action, Stand);
+    EXPECT_EQ(d.attacker.sliceState, 0);
+    EXPECT_EQ(d.attacker.row, 3) << "still at home";
+    EXPECT_EQ(PanelAt(1, d.target.column).occupant, d.target.side);
+    EXPECT_EQ(PanelAt(3, d.attacker.column).occupant, d.attacker.side);
+  }
+}
+
 TEST(Slice, ReplacedInItsOwnFrameByAnItemItIsAbandonedNotLeftPending) {
   Duel d = SetUpDuel(ShigotoShinobi, 1, 2, 2);
   d.attacker.selectedItem = MagmaPanel;
