@@ -444,7 +444,10 @@ void SliceFrames(Fighter& self, const Fighter& opponent) {
       StartAction(self, Stand);
       return;
     }
+    // The panel left behind is the home panel, unless a pull or a push
+    // moved the fighter during its leaving step: both are cleared.
     PanelAt(self.homeRow, self.homeColumn).occupant = 0;
+    PanelAt(self.row, self.column).occupant = 0;
     self.x += (self.targetColumn - self.homeColumn) * PanelWidth - PanelWidth * fwd;
     self.column = self.targetColumn - fwd;
     if (self.targetRow != self.homeRow) self.y += (self.targetRow - self.homeRow) * PanelHeight;

@@ -733,6 +733,21 @@ TEST(Slice, FizzlesWhenTheOpponentStepsOntoTheLandingPanelAsItLeaves) {
   }
 }
 
+TEST(Slice, PulledDuringItsLeavingStepItLeavesNoPanelMarkedBehind) {
+  Duel d = SetUpDuel(ShigotoShinobi, 1, 1, 2);
+  PlaceOn(d.target, 2, 5);
+  UseSpecialAttack(d.attacker);
+  ASSERT_EQ(d.attacker.action, Step);
+  // A pull (a kind-1 charged shot against a barrier) moves it one column on.
+  PanelAt(1, 2).occupant = 0;
+  d.attacker.column = 3;
+  d.attacker.slideMode = 1;
+  d.attacker.slideTargetX = d.attacker.x + 96;
+  ASSERT_GT(TickUntil(20, [&] { return d.attacker.column == 4; }), 0) << "the jump";
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(PanelAt(1, k).occupant, 0) << "column " << k;
+  EXPECT_EQ(PanelAt(2, 4).occupant, 1);
+}
+
 TEST(Slice, ReplacedInItsOwnFrameByAnItemItIsAbandonedNotLeftPending) {
   Duel d = SetUpDuel(ShigotoShinobi, 1, 2, 2);
   d.attacker.selectedItem = MagmaPanel;
