@@ -189,6 +189,8 @@ void CounterStanceFrames(Fighter& self) {
     self.counterColumn = 0;
     return;
   }
+  // Only an armed counter sends a shock: unarmed, the shock would start on
+  // the fighter's own panel.
   if (self.actionFrame < 5 * FramesPerCell(self) || Battle.paused || self.counterArmed != 1) return;
 
   // counterColumn is the shock's offset from the fighter's own column.
