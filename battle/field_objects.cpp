@@ -107,6 +107,10 @@ bool PlaceBlock(int32_t row, int32_t column) {
 }
 
 void FieldObjectLifetimes() {
+  // Every dead record frees all dead records. Once that sweep has run in
+  // this pass, the only records still to free are those that die later in
+  // the same pass, one at a time, so the store is swept once a frame.
+  bool swept = false;
   for (FieldObject& o : Battle.FieldObjects) {
     if (o.kind == BlockKind) {
       Rise(o);
@@ -117,7 +121,12 @@ void FieldObjectLifetimes() {
     // writes its flag on a border panel every frame.
     if (o.alive <= 0) {
       SetPanelField(o.row, o.column, &Panel::objectHere, 0);
-      RemoveDeadFieldObjects();
+      if (!swept) {
+        RemoveDeadFieldObjects();
+        swept = true;
+      } else if (o.kind != 0) {
+        o = FieldObject{};  // died in this pass, after the sweep
+      }
     } else {
       SetPanelField(o.row, o.column, &Panel::objectHere, 1);
     }
