@@ -157,9 +157,12 @@ void EndOfDarkening(Fighter& self) {
   }
 }
 
-// 8. A hit or paralysis cancels whatever special was running.
-void CancelOnHit(Fighter& self) {
+// 8. A hit or paralysis cancels whatever special was running: the move's
+// own take-backs first (the jump-in slash must be back before the slice's
+// cancel looks at sliceState), then the attack's.
+void CancelOnHit(Fighter& self, Fighter& opponent) {
   if (!self.paralysed && self.action != Hit) return;
+  CancelSpecialMove(self, opponent);
   CancelSpecial(self);
   self.specialAttackKind = 0;
   self.specialMoveKind = 0;
@@ -254,7 +257,7 @@ void FighterActionStep(Fighter& self, Fighter& opponent) {
   SpecialAttackFrames(self, opponent);
   EndOfDarkening(self);
   SpecialMoveFrames(self, opponent);
-  CancelOnHit(self);
+  CancelOnHit(self, opponent);
   if (self.sp > 99) self.sp = 100;
   KnockOutCheck(self, opponent);
   DisplayValues(self);
