@@ -533,6 +533,14 @@ void DecoyFrames(Fighter& self) {
     }
   }
   if (self.decoyState == DecoyUp) DecoyStandsIn(self);
+  // A counter-attack whose frames ran out while a darkening kept its cut and
+  // its stand from running is over: the fighter steps home as after the
+  // stand, instead of staying behind the opponent for good.
+  if (self.decoyState == DecoyCounterAttack && self.action == Stand) {
+    self.holdTimer = 0;
+    self.decoyState = DecoyReturning;
+    StartAction(self, Step);
+  }
   if (self.decoyState == DecoyCounterAttack) DecoyCounterAttackFrames(self);
   if (self.decoyState != DecoyUp) {
     self.drawAlpha = SolidAlpha;

@@ -9,6 +9,7 @@
 #include "app/catalogue.h"
 #include "battle/field_objects.h"
 #include "battle/state/battle_state.h"
+#include "combat/actions.h"
 #include "support/battle_helpers.h"
 #include "support/duel.h"
 
@@ -761,6 +762,34 @@ TEST(Decoy, BrokenItAnswersWithASlashFromBehindTheOpponent) {
     EXPECT_EQ(d.user.decoyState + d.user.away + d.user.specialMoveKind + d.user.holdTimer, 0);
     ASSERT_GT(TickUntil(20, [&] { return d.user.specialAttackReady == 1; }), 0);
   }
+}
+
+TEST(Decoy, ACounterAttackWhoseFramesRanOutInADarkeningStillGoesHome) {
+  // Found by the computer league: a counter-attack that ran its frames out
+  // during a darkening (its cut and its stand wait for none) ended in Stand
+  // behind the opponent, for the rest of the battle.
+  duel::Duel d = duel::SetUp(ShigotoShinobi, 1, 1, 2);
+  battlefix::PlaceOn(d.target, 2, 4);
+  const int homeX = d.user.x, homeY = d.user.y;
+  d.user.decoyX = homeX;
+  d.user.decoyY = homeY;
+  d.user.decoyColumn = 2;
+  d.user.decoyRow = 1;
+  battlefix::PlaceOn(d.user, 2, 5);  // behind the opponent
+  d.user.decoyState = 3;
+  d.user.away = 1;
+  const int total = Battle.AnimationTable[ShigotoShinobi][SpecialMove].totalFrames;
+  StartAction(d.user, SpecialMove);
+  d.user.actionFrame = total - 1;
+  d.user.timeStopOwner = 1;
+  Battle.timeStop = TimeStopEffect;
+  Battle.timeStopFrames = 1;
+  ASSERT_GT(TickUntil(40, [&] { return d.user.decoyState == 0; }), 0);
+  EXPECT_EQ(d.user.column, 2);
+  EXPECT_EQ(d.user.row, 1);
+  EXPECT_EQ(d.user.x, homeX);
+  EXPECT_EQ(d.user.away, 0);
+  EXPECT_EQ(PanelAt(2, 5).occupant, 0);
 }
 
 TEST(Decoy, NoRoomBehindTheOpponentAndTheFighterGoesStraightHome) {
