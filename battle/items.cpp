@@ -187,6 +187,11 @@ void InventoryInput(Fighter& self, Fighter& opponent, bool standing) {
   }
 
   if (!standing || !Pressed(self, ButtonD)) return;
+  // Only one darkening exists at a time, and none starts while one is in
+  // force. A special move asked for earlier in this same input step has
+  // just started one: an item used on top would take its darkening over
+  // (the move's SP spent for nothing) or leave a throw that never lands.
+  if (Battle.timeStop != TimeStopNone) return;
   if (self.selectedItem < 0 || self.selectedItem >= ItemCount) return;
   if (self.itemCount[self.selectedItem] <= 0 || self.itemBombOn != 0 || self.itemInUse != 0) return;
   UseSelectedItem(self, opponent);

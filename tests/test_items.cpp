@@ -150,6 +150,25 @@ TEST(ItemUse, RefusalsSpendNothing) {
   }
 }
 
+TEST(ItemUse, NoItemOnTopOfASpecialMoveAskedForInTheSameFrame) {
+  for (int item : {Barrier, MagmaPanel, FirstAid}) {
+    SCOPED_TRACE("item " + std::to_string(item));
+    SetUpItems();
+    P1.sp = 50;
+    P1.selectedItem = item;
+    battlefix::Press(P1, ButtonC);
+    battlefix::Press(P1, ButtonD);
+    Tick();
+    battlefix::Release(P1, ButtonC);
+    battlefix::Release(P1, ButtonD);
+    EXPECT_EQ(Battle.timeStop, TimeStopDarkening);
+    EXPECT_EQ(P1.itemCount[item], 2) << "nothing spent";
+    EXPECT_EQ(P1.itemInUse, 0);
+    EXPECT_EQ(P1.specialMoveKind, JohnDoe + 1);
+    ASSERT_GT(TickUntil(80, [] { return P1.action == SpecialMove; }), 0) << "the move goes ahead";
+  }
+}
+
 TEST(ItemUse, ACountNeverGoesBelowZero) {
   SetUpItems();
   P1.itemCount[FirstAid] = 1;
