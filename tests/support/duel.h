@@ -9,10 +9,18 @@
 #include <vector>
 
 #include "battle/state/battle_state.h"
+#include "support/fight_ticks.h"
 
 namespace duel {
 
-using Panels = std::vector<std::pair<int, int>>;
+// Frames, taps, panels and sounds as in every fight test.
+using fightticks::Panels;
+using fightticks::PanelsWith;
+using fightticks::Sounds;
+using fightticks::Tap;
+using fightticks::Tick;
+using fightticks::TickUntil;
+
 
 // The user on the given side and panel, the other fighter on its own back
 // column in the same row; both with 1000 HP, the battle fighting. Sounds are
@@ -24,21 +32,7 @@ struct Duel {
 Duel SetUp(int character, int side, int row, int column, uint32_t seed = 1,
            int opponentCharacter = JohnDoe);
 
-// One battle frame as the main loop runs it: the frame counter moves on,
-// the fighter update and the panel timers run, and held buttons age.
-void Tick(int n = 1);
-// Runs frames until pred holds after one, at most max frames; the number of
-// frames run, or -1.
-int TickUntil(int max, const std::function<bool()>& pred);
-
-// A button pressed for exactly one frame.
-void Tap(Fighter& f, int button);
-
-// The playable panels (row, column) where a panel field holds a value.
-Panels PanelsWith(int32_t Panel::*field, int32_t value = 1);
-
-// PlaySoundMem calls of one sound since SetUp (or the last ClearSounds).
-int Sounds(int32_t handle);
+// Forgets the sounds played so far.
 void ClearSounds();
 
 // Live blocks in the field object store.
