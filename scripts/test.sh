@@ -17,8 +17,10 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 # run by design; leaks are not what this build is for.
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:hard_rss_limit_mb=3072"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANDELIS_TESTS=ON \
-  -DKORVANDELIS_SANITIZE=ON >/dev/null
+# Light optimisation and line tables only: quicker to build, and a report
+# still names the file and line.
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -g1" \
+  -DKORVANDELIS_TESTS=ON -DKORVANDELIS_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j"$jobs" --target korvandelis_tests korvandelis-fuzz
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 (cd build-sanitize && ./korvandelis-fuzz --seconds="${FUZZ_SECONDS:-120}" ../tests/fuzz-corpus)
