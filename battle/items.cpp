@@ -89,6 +89,14 @@ void UseSelectedItem(Fighter& self, Fighter& opponent) {
 
 // ---------------------------------------------------------------- darkening items
 
+// The panel an opponent away on its slice or its decoy's counter-attack
+// comes back to.
+bool HomeOfAnAwayFighter(const Fighter& f, int row, int column) {
+  if (f.away == 0) return false;
+  if (f.sliceState >= 2 && f.homeRow == row && f.homeColumn == column) return true;
+  return f.decoyState >= 3 && f.decoyRow == row && f.decoyColumn == column;
+}
+
 // The steal's new panel falls onto the panel in front. If the opponent is
 // standing there when it lands, the panel stays and the opponent is struck
 // instead; a panel the opponent had stolen comes back for good.
@@ -112,7 +120,10 @@ void PanelStealEffect(Fighter& self, Fighter& opponent, int32_t t) {
   }
   const int32_t mine = OwnerValue(self);
   const int32_t theirs = OwnerValue(opponent);
-  if (Battle.SideGrid[row][target] == theirs) {
+  // The home panel of an opponent away on an attack is not taken: the
+  // opponent would come back onto a panel that is no longer its own, on top
+  // of whoever stands there.
+  if (Battle.SideGrid[row][target] == theirs && !HomeOfAnAwayFighter(opponent, row, target)) {
     if (!p.stolen) {
       p.stealFrames = StealTime;
       p.stolen = 1;

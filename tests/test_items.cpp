@@ -406,6 +406,26 @@ TEST(PanelSteal, TheOpponentOnTheTargetIsStruckInsteadAndKeepsThePanel) {
   EXPECT_EQ(PanelAt(2, 4).panelDropMark, 0);
 }
 
+TEST(PanelSteal, TheHomePanelOfAnOpponentAwayOnAnAttackIsNotTaken) {
+  SetUpItems();
+  PlaceOn(P1, 2, 3);
+  // Player 2 is away on its slice, in front of player 1's row elsewhere;
+  // its home is (2, 4), the panel in front of player 1.
+  PlaceOn(P2, 2, 4);
+  P2.homeRow = 2;
+  P2.homeColumn = 4;
+  P2.homeX = P2.x;
+  P2.homeY = P2.y;
+  PanelAt(2, 4).occupant = 0;
+  PlaceOn(P2, 1, 2);
+  P2.away = 1;
+  P2.sliceState = 2;
+  Use(P1, PanelSteal);
+  ASSERT_GT(TickUntil(200, DarkeningOver), 0);
+  EXPECT_EQ(Battle.SideGrid[2][4], 1);
+  EXPECT_EQ(PanelAt(2, 4).stolen, 0);
+}
+
 TEST(PanelSteal, TakingBackAPanelTheOpponentStoleIsForGood) {
   SetUpItems();
   // Player 2 holds (2, 3), stolen from player 1.
