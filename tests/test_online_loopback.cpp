@@ -1,0 +1,97 @@
+// Two online programs on this machine, each with its own scripted player,
+// talking through a relay that delays, reorders, drops and duplicates
+// packets: the battle they play ends in the state one local run reaches.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "app/game_state.h"
+#include "app/main_loop.h"
+#include "app/shell_state.h"
+#include "battle/state/battle_state.h"
+#include "platform/platform.h"
+#include "play.h"
+#include "relay.h"
+#include "script.h"
+#include "session.h"
+#include "support/fixture_assets.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+struct Outcome {
+  std::string out;
+  int status = -1;
+};
+
+Outcome RunCommand(const std::string& command) {
+  Outcome o;
+  std::FILE* p = popen(command.c_str(), "r");
+  if (p == nullptr) return o;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, p) != nullptr) o.out += buffer;
+  o.status = pclose(p);
+  return o;
+}
+
+TEST(OnlineLoopback, TwoProgramsThroughAPoorNetworkEndAsOneLocalRun) {
+  constexpr uint32_t Seed = 5;
+  constexpr uint32_t ScriptSeed = 32;  // a battle that ends in about 3500 frames
+  // Headless sides run as fast as the network lets them: a longer input
+  // delay lets them run further ahead between two packets, so the battle
+  // plays faster than real time through the 100 ms round trip.
+  constexpr int Delay = 6;
+  constexpr int Character1 = 4, Character2 = 6, Stage = 2;
+
+  // One local run fed the same inputs, to the result screen and a little on.
+  fixture::StartGame(fixture::FullAssetRoot(), Seed);
+  platform::SetRecording(false);
+  platform::SetDrawingEnabled(false);
+  ASSERT_GT(fixture::RunUntil(10, [] { return Shell.CurrentScene == SceneTitle; }), 0);
+  online::EnterBattle(Character1, Character2, Stage);
+  int frames = -1;
+  for (int f = 0; f < 8000 && (frames < 0 || f < frames); ++f) {
+    platform::SetScriptedInput(0, online::DelayedBits(0, f, Delay, ScriptSeed));
+    platform::SetScriptedInput(1, online::DelayedBits(1, f, Delay, ScriptSeed));
+    online::HoldOnlineControlTypes();
+    RunPass();
+    if (frames < 0 && Shell.CurrentScene == SceneResult) frames = f + 1 + 20;
+  }
+  ASSERT_GT(frames, 0) << "the scripted battle never reached its result";
+  char expected[64];
+  std::snprintf(expected, sizeof expected, "frame %d hash %016llx scene %d", frames,
+                static_cast<unsigned long long>(HashGameState()), int(SceneResult));
+  platform::SetDrawingEnabled(true);
+  fixture::StopGame();
+
+  const int hostPort = 20000 + int(getpid() % 20000);
+  const int relayPort = hostPort + 1;
+  online::Relay relay;
+  ASSERT_TRUE(relay.Start(relayPort, hostPort, online::RelayConditions{}));
+
+  const std::string program = std::string(KORVANDELIS_BUILD_DIR) + "/korvandelis-online";
+  const std::string common = " --headless --assets '" + fixture::FullAssetRoot() + "' --script " +
+                             std::to_string(ScriptSeed) + " --frames " + std::to_string(frames) + " --battle " +
+                             std::to_string(Character1) + "," + std::to_string(Character2) + "," +
+                             std::to_string(Stage);
+  Outcome host, join;
+  std::thread hostThread([&] {
+    host = RunCommand("timeout 50 '" + program + "' host " + std::to_string(hostPort) + common + " --seed " +
+                      std::to_string(Seed) + " --delay " + std::to_string(Delay) + " --wait 20");
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  join = RunCommand("timeout 50 '" + program + "' join 127.0.0.1:" + std::to_string(relayPort) + common);
+  hostThread.join();
+  relay.Stop();
+
+  EXPECT_EQ(host.status, 0) << host.out;
+  EXPECT_EQ(join.status, 0) << join.out;
+  EXPECT_EQ(host.out.rfind(expected, 0), 0u) << "host: " << host.out << "expected: " << expected;
+  EXPECT_EQ(join.out.rfind(expected, 0), 0u) << "join: " << join.out << "expected: " << expected;
+  EXPECT_GT(relay.Dropped(), 0) << "the relay dropped nothing: the test did not test loss";
+}
+
+}  // namespace
