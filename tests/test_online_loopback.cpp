@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <sys/wait.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -22,6 +25,8 @@
 
 namespace {
 
+std::string Program();
+
 struct Outcome {
   std::string out;
   int status = -1;
@@ -37,7 +42,7 @@ Outcome RunCommand(const std::string& command) {
   return o;
 }
 
-TEST(OnlineLoopback, TwoProgramsThroughAPoorNetworkEndAsOneLocalRun) {
+TEST(OnlineProgram, TwoProgramsThroughAPoorNetworkEndAsOneLocalRun) {
   constexpr uint32_t Seed = 5;
   constexpr uint32_t ScriptSeed = 32;  // a battle that ends in about 3500 frames
   // Headless sides run as fast as the network lets them: a longer input
@@ -72,7 +77,7 @@ TEST(OnlineLoopback, TwoProgramsThroughAPoorNetworkEndAsOneLocalRun) {
   online::Relay relay;
   ASSERT_TRUE(relay.Start(relayPort, hostPort, online::RelayConditions{}));
 
-  const std::string program = std::string(KORVANDELIS_BUILD_DIR) + "/korvandelis-online";
+  const std::string program = Program();
   const std::string common = " --headless --assets '" + fixture::FullAssetRoot() + "' --script " +
                              std::to_string(ScriptSeed) + " --frames " + std::to_string(frames) + " --battle " +
                              std::to_string(Character1) + "," + std::to_string(Character2) + "," +
@@ -92,6 +97,55 @@ TEST(OnlineLoopback, TwoProgramsThroughAPoorNetworkEndAsOneLocalRun) {
   EXPECT_EQ(host.out.rfind(expected, 0), 0u) << "host: " << host.out << "expected: " << expected;
   EXPECT_EQ(join.out.rfind(expected, 0), 0u) << "join: " << join.out << "expected: " << expected;
   EXPECT_GT(relay.Dropped(), 0) << "the relay dropped nothing: the test did not test loss";
+}
+
+std::string Program() { return std::string(KORVANDELIS_BUILD_DIR) + "/korvandelis-online"; }
+
+// A mistake on the command line or an opponent nobody can reach: one line
+// saying what is wrong, and a non-zero exit.
+TEST(OnlineProgram, BadStartsEndWithOneLineAndAnErrorStatus) {
+  struct Case {
+    const char* arguments;
+    const char* says;
+    int status;
+  } cases[] = {
+      {"", "usage: korvandelis-online host [PORT] | join HOST[:PORT]", 2},
+      {"host 0", "bad port '0'", 2},
+      {"host 65536", "bad port '65536'", 2},
+      {"join", "join needs HOST[:PORT]", 2},
+      {"join --headless", "join needs HOST[:PORT]", 2},
+      {"join :7390", "no host given", 2},
+      {"join localhost:7x", "bad port in 'localhost:7x'", 2},
+      {"join localhost:1:2", "bad port in 'localhost:1:2'", 2},
+      {"join nosuchhost.invalid --headless", "cannot find the host 'nosuchhost.invalid'", 1},
+      {"join 127.0.0.1:9 --headless", "no answer from 127.0.0.1:9", 1},
+      {"host 7390 --frames x", "bad option '--frames x'", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const Outcome o = RunCommand("timeout 20 '" + Program() + "' " + c.arguments + " 2>&1");
+    EXPECT_EQ(WEXITSTATUS(o.status), c.status);
+    EXPECT_NE(o.out.find(std::string("korvandelis-online: ") + c.says), std::string::npos) << o.out;
+    EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 1) << o.out;
+  }
+}
+
+// The host vanishes without a word: the joiner says so and stops instead of
+// waiting for ever.
+TEST(OnlineProgram, ALostHostIsReportedWithinSeconds) {
+  const int port = 20000 + int((getpid() + 7) % 20000);
+  const std::string common = " --headless --assets '" + fixture::FullAssetRoot() + "' --script 3 --frames 100000";
+  std::thread hostThread([&] {
+    RunCommand("timeout -s KILL 4 '" + Program() + "' host " + std::to_string(port) + common + " --wait 10");
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const Outcome join =
+      RunCommand("timeout 30 '" + Program() + "' join 127.0.0.1:" + std::to_string(port) + common + " 2>&1");
+  hostThread.join();
+  EXPECT_EQ(WEXITSTATUS(join.status), 3) << join.out;
+  EXPECT_NE(join.out.find("korvandelis-online: connection to 127.0.0.1:" + std::to_string(port) + " lost"),
+            std::string::npos)
+      << join.out;
 }
 
 }  // namespace

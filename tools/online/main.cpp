@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
     }
     for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
   } else if (mode == "join") {
-    if (argc < 3) {
+    if (argc < 3 || argv[2][0] == '-') {
       std::fprintf(stderr, "korvandelis-online: join needs HOST[:PORT]; %s\n", Usage);
       return 2;
     }
