@@ -27,6 +27,20 @@ namespace {
 
 std::string Program();
 
+// Waits until a host writing its messages to `log` listens (at most 20 s).
+bool WaitForHost(const std::string& log) {
+  for (int i = 0; i < 200; ++i) {
+    std::FILE* f = std::fopen(log.c_str(), "r");
+    char line[256] = "";
+    const bool listening = f != nullptr && std::fgets(line, sizeof line, f) != nullptr &&
+                           std::string(line).find("waiting for an opponent") != std::string::npos;
+    if (f != nullptr) std::fclose(f);
+    if (listening) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return false;
+}
+
 struct Outcome {
   std::string out;
   int status = -1;
@@ -83,14 +97,17 @@ TEST(OnlineProgram, TwoProgramsThroughAPoorNetworkEndAsOneLocalRun) {
                              std::to_string(Character1) + "," + std::to_string(Character2) + "," +
                              std::to_string(Stage);
   Outcome host, join;
+  const std::string log = "online-loopback-host-" + std::to_string(getpid()) + ".log";
+  std::remove(log.c_str());
   std::thread hostThread([&] {
     host = RunCommand("timeout 50 '" + program + "' host " + std::to_string(hostPort) + common + " --seed " +
-                      std::to_string(Seed) + " --delay " + std::to_string(Delay) + " --wait 20");
+                      std::to_string(Seed) + " --delay " + std::to_string(Delay) + " --wait 20 2>" + log);
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_TRUE(WaitForHost(log)) << "the host never listened";
   join = RunCommand("timeout 50 '" + program + "' join 127.0.0.1:" + std::to_string(relayPort) + common);
   hostThread.join();
   relay.Stop();
+  std::remove(log.c_str());
 
   EXPECT_EQ(host.status, 0) << host.out;
   EXPECT_EQ(join.status, 0) << join.out;
@@ -135,13 +152,17 @@ TEST(OnlineProgram, BadStartsEndWithOneLineAndAnErrorStatus) {
 TEST(OnlineProgram, ALostHostIsReportedWithinSeconds) {
   const int port = 20000 + int((getpid() + 7) % 20000);
   const std::string common = " --headless --assets '" + fixture::FullAssetRoot() + "' --script 3 --frames 100000";
+  const std::string log = "online-lost-host-" + std::to_string(getpid()) + ".log";
+  std::remove(log.c_str());
   std::thread hostThread([&] {
-    RunCommand("timeout -s KILL 4 '" + Program() + "' host " + std::to_string(port) + common + " --wait 10");
+    RunCommand("timeout -s KILL 5 '" + Program() + "' host " + std::to_string(port) + common + " --wait 10 2>" +
+               log);
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_TRUE(WaitForHost(log)) << "the host never listened";
   const Outcome join =
       RunCommand("timeout 30 '" + Program() + "' join 127.0.0.1:" + std::to_string(port) + common + " 2>&1");
   hostThread.join();
+  std::remove(log.c_str());
   EXPECT_EQ(WEXITSTATUS(join.status), 3) << join.out;
   EXPECT_NE(join.out.find("korvandelis-online: connection to 127.0.0.1:" + std::to_string(port) + " lost"),
             std::string::npos)

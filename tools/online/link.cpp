@@ -79,7 +79,7 @@ Link::~Link() {
   if (host_ != nullptr) enet_host_destroy(host_);
 }
 
-bool Link::Host(int port, const StartInfo& start, int timeoutMs, std::string* error) {
+bool Link::Host(int port, const StartInfo& start, int timeoutMs, std::string* error, bool (*idle)()) {
   if (!StartEnet(error)) return false;
   ENetAddress address{};
   address.host = ENET_HOST_ANY;
@@ -95,6 +95,10 @@ bool Link::Host(int port, const StartInfo& start, int timeoutMs, std::string* er
     const int left = timeoutMs < 0 ? 100 : int(until - enet_time_get());
     if (timeoutMs >= 0 && (left <= 0 || left > timeoutMs)) {
       *error = "nobody joined within " + std::to_string(timeoutMs / 1000) + " s";
+      return false;
+    }
+    if (idle != nullptr && !idle()) {
+      *error = "the window was closed while waiting";
       return false;
     }
     if (enet_host_service(host_, &event, static_cast<enet_uint32>(std::min(left, 100))) <= 0) continue;
@@ -123,7 +127,7 @@ bool Link::Host(int port, const StartInfo& start, int timeoutMs, std::string* er
 }
 
 bool Link::Join(const std::string& hostName, int port, int timeoutMs, StartInfo* start,
-                std::string* error) {
+                std::string* error, bool (*idle)()) {
   if (!StartEnet(error)) return false;
   ENetAddress address{};
   if (enet_address_set_host(&address, hostName.c_str()) != 0) {
@@ -151,6 +155,10 @@ bool Link::Join(const std::string& hostName, int port, int timeoutMs, StartInfo*
     if (left <= 0 || left > timeoutMs) {
       *error = connected ? "the host at " + where + " did not start the session"
                          : "no answer from " + where + " (nobody hosting there, or a firewall)";
+      return false;
+    }
+    if (idle != nullptr && !idle()) {
+      *error = "the window was closed while connecting";
       return false;
     }
     if (enet_host_service(host_, &event, static_cast<enet_uint32>(std::min(left, 100))) <= 0) continue;

@@ -54,9 +54,12 @@ class Link {
   // Waits up to timeoutMs for one opponent on the port (all interfaces).
   // On success the joiner has been sent `start`. False with a one-line
   // message on failure.
-  bool Host(int port, const StartInfo& start, int timeoutMs, std::string* error);
+  // idle, when given, is called about ten times a second while waiting
+  // (a window keeps answering); returning false gives up.
+  bool Host(int port, const StartInfo& start, int timeoutMs, std::string* error, bool (*idle)() = nullptr);
   // Connects and waits for the host's StartInfo.
-  bool Join(const std::string& host, int port, int timeoutMs, StartInfo* start, std::string* error);
+  bool Join(const std::string& host, int port, int timeoutMs, StartInfo* start, std::string* error,
+            bool (*idle)() = nullptr);
 
   // Inputs of frames first .. first + count - 1 (count 1..MaxInputsPerPacket),
   // and the last remote frame this side has confirmed.

@@ -165,6 +165,21 @@ void HoldOnlineControlTypes() {
 }
 
 int Play(const PlayOptions& o) {
+  // The window opens and the game loads before connecting, so that the
+  // connection is not left unanswered while the pictures load. The boot
+  // needs no input: both sides reach the title alike.
+  platform::UseOffscreen(o.headless);
+  const std::string assets = o.assets.empty() ? platform::FindAssetRoot() : o.assets;
+  platform::SetAssetRoot(assets.c_str());
+  int exitCode = 0;
+  if (!GameStart(&exitCode)) {
+    Say(exitCode == -1 ? "the platform could not start" : "the window closed at once");
+    return exitCode == -1 ? 1 : 0;
+  }
+  for (int i = 0; i < 10 && Shell.CurrentScene != SceneTitle; ++i) RunPass();
+  SetMainWindowText(o.host ? "KORVANDELIS+ online - waiting for an opponent" : "KORVANDELIS+ online - connecting");
+  bool (*idle)() = o.headless ? nullptr : +[] { return ProcessMessage() == 0; };
+
   Link link;
   std::string error;
   StartInfo start{};
@@ -174,40 +189,35 @@ int Play(const PlayOptions& o) {
                              : static_cast<uint32_t>(std::random_device{}() ^
                                                      std::chrono::steady_clock::now().time_since_epoch().count());
     start.inputDelay = o.inputDelay < 0 ? DefaultInputDelay : o.inputDelay;
-    if (!o.headless) std::fprintf(stderr, "korvandelis-online: waiting for an opponent on UDP port %d\n", o.port);
-    if (!link.Host(o.port, start, o.waitMs, &error)) {
+    std::fprintf(stderr, "korvandelis-online: waiting for an opponent on UDP port %d\n", o.port);
+    if (!link.Host(o.port, start, o.waitMs, &error, idle)) {
       Say(error);
+      GameEnd();
       return 1;
     }
   } else {
-    if (!link.Join(o.hostName, o.port, 5000, &start, &error)) {
+    if (!link.Join(o.hostName, o.port, 5000, &start, &error, idle)) {
       Say(error);
+      GameEnd();
       return 1;
     }
     if (start.stateSize != sizeof(Snapshot)) {
       Say("version mismatch: the host's game keeps " + std::to_string(start.stateSize) +
           " bytes of state, this one " + std::to_string(sizeof(Snapshot)) + " (update both to the same build)");
       link.Close();
+      GameEnd();
       return 1;
     }
     if (start.inputDelay < 0 || start.inputDelay > MaxInputDelay) {
       Say("the host asked for an input delay of " + std::to_string(start.inputDelay) + " frames");
       link.Close();
+      GameEnd();
       return 5;
     }
   }
   const int player = o.host ? 0 : 1;
 
-  platform::UseOffscreen(o.headless);
-  platform::SeedRand(start.seed);
-  const std::string assets = o.assets.empty() ? platform::FindAssetRoot() : o.assets;
-  platform::SetAssetRoot(assets.c_str());
-  int exitCode = 0;
-  if (!GameStart(&exitCode)) {
-    Say(exitCode == -1 ? "the platform could not start" : "the window closed at once");
-    link.Close();
-    return exitCode == -1 ? 1 : 0;
-  }
+  platform::SeedRand(start.seed);  // the boot draws no random numbers: both sides start alike
   const std::string caption = std::string("KORVANDELIS+ online - player ") + (o.host ? "1" : "2") +
                               ", against " + link.PeerName();
   SetMainWindowText(caption.c_str());
@@ -216,8 +226,6 @@ int Play(const PlayOptions& o) {
                  player + 1);
   }
 
-  // The boot needs no input: both sides reach the title alike, then play.
-  for (int i = 0; i < 10 && Shell.CurrentScene != SceneTitle; ++i) RunPass();
   SaveSnapshot(&titleState);
   if (o.battle) EnterBattle(o.character1, o.character2, o.stage);
   platform::UseScriptedInputOnly(true);
