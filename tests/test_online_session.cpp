@@ -11,6 +11,7 @@
 #include "battle/state/battle_state.h"
 #include "platform/platform.h"
 #include "session.h"
+#include "play.h"
 #include "support/online_play.h"
 
 namespace {
@@ -286,6 +287,24 @@ TEST_F(OnlineSession, ReRunFramesAreSilentAndUndrawn) {
   EXPECT_EQ(platform::RecordedCount(), before) << "a re-run frame drew or sounded";
   EXPECT_EQ(platform::FlipCount(), flips + session.RerunFrames());
   EXPECT_TRUE(platform::DrawingEnabled()) << "drawing left off after the re-run";
+}
+
+// A desync report names the fields that differ, under their dump names,
+// each with both values; a long list is cut short.
+TEST_F(OnlineSession, ADesyncReportNamesTheFieldsThatDiffer) {
+  const std::string mine = online::DumpState();
+  const int hp = Battle.P1.hp;
+  Battle.P1.hp = hp - 5;
+  Battle.SideGrid[2][3] = 1 - Battle.SideGrid[2][3];
+  const std::string theirs = online::DumpState();
+  const std::string diff = online::DiffDumps(mine, theirs, 10);
+  EXPECT_NE(diff.find("P1.hp: " + std::to_string(hp) + " / " + std::to_string(hp - 5) + "\n"), std::string::npos)
+      << diff;
+  EXPECT_NE(diff.find("SideGrid[2][3]: "), std::string::npos) << diff;
+  EXPECT_EQ(std::count(diff.begin(), diff.end(), '\n'), 2) << diff;
+  EXPECT_EQ(online::DiffDumps(mine, mine, 10), "");
+  EXPECT_EQ(online::DiffDumps(mine, theirs, 1).find("... and 1 more"), diff.find('\n') + 1)
+      << online::DiffDumps(mine, theirs, 1);
 }
 
 TEST(OnlineInputBits, KeyboardAndPadButtonsTranslateBothWays) {

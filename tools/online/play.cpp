@@ -35,7 +35,9 @@ void Nap() { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
 
 void Say(const std::string& line) { std::fprintf(stderr, "korvandelis-online: %s\n", line.c_str()); }
 
-std::string DumpText() {
+}  // namespace
+
+std::string DumpState() {
   char* buffer = nullptr;
   size_t size = 0;
   std::FILE* f = open_memstream(&buffer, &size);
@@ -46,6 +48,8 @@ std::string DumpText() {
   std::free(buffer);
   return text;
 }
+
+namespace {
 
 bool WriteText(const std::string& path, const std::string& text) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
@@ -301,7 +305,7 @@ int Play(const PlayOptions& o) {
       desync.frame = m.frame;
       Snapshot now;
       SaveSnapshot(&now);
-      if (session.LoadCheckState(m.frame)) desync.mine = DumpText();
+      if (session.LoadCheckState(m.frame)) desync.mine = DumpState();
       LoadSnapshot(now);
       char line[160];
       std::snprintf(line, sizeof line, "desync: the states differ at frame %d (hash %016llx here, %016llx there)",

@@ -50,6 +50,9 @@ void EnterBattle(int character1, int character2, int stage);
 // Holds the control types of online play on the selection screen (see above).
 void HoldOnlineControlTypes();
 
+// The whole game state as DumpGameStateJson writes it.
+std::string DumpState();
+
 // The differing fields of two state dumps (as DumpGameStateJson writes
 // them), one "path: mine / theirs" per line, at most maxLines lines.
 std::string DiffDumps(const std::string& mine, const std::string& theirs, int maxLines);
