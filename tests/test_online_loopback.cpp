@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <signal.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -27,19 +29,23 @@ namespace {
 
 std::string Program();
 
-// Waits until a host writing its messages to `log` listens (at most 20 s).
-bool WaitForHost(const std::string& log) {
-  for (int i = 0; i < 200; ++i) {
+// Waits until a side writing its messages to `log` has written `what` (at
+// most 30 s).
+bool WaitForLine(const std::string& log, const std::string& what) {
+  for (int i = 0; i < 300; ++i) {
     std::FILE* f = std::fopen(log.c_str(), "r");
-    char line[256] = "";
-    const bool listening = f != nullptr && std::fgets(line, sizeof line, f) != nullptr &&
-                           std::string(line).find("waiting for an opponent") != std::string::npos;
+    bool found = false;
+    char line[256];
+    while (f != nullptr && !found && std::fgets(line, sizeof line, f) != nullptr) {
+      found = std::string(line).find(what) != std::string::npos;
+    }
     if (f != nullptr) std::fclose(f);
-    if (listening) return true;
+    if (found) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   return false;
 }
+bool WaitForHost(const std::string& log) { return WaitForLine(log, "waiting for an opponent"); }
 
 struct Outcome {
   std::string out;
@@ -154,14 +160,20 @@ TEST(OnlineProgram, ALostHostIsReportedWithinSeconds) {
   const std::string common = " --headless --assets '" + fixture::FullAssetRoot() + "' --script 3 --frames 100000";
   const std::string log = "online-lost-host-" + std::to_string(getpid()) + ".log";
   std::remove(log.c_str());
-  std::thread hostThread([&] {
-    RunCommand("timeout -s KILL 5 '" + Program() + "' host " + std::to_string(port) + common + " --wait 10 2>" +
-               log);
+  const Outcome started = RunCommand("'" + Program() + "' host " + std::to_string(port) + common +
+                                     " --wait 30 >/dev/null 2>" + log + " & echo $!");
+  const pid_t host = pid_t(std::atoi(started.out.c_str()));
+  ASSERT_GT(host, 0) << started.out;
+  Outcome join;
+  std::thread joinThread([&] {
+    if (!WaitForHost(log)) return;
+    join = RunCommand("timeout 30 '" + Program() + "' join 127.0.0.1:" + std::to_string(port) + common + " 2>&1");
   });
-  ASSERT_TRUE(WaitForHost(log)) << "the host never listened";
-  const Outcome join =
-      RunCommand("timeout 30 '" + Program() + "' join 127.0.0.1:" + std::to_string(port) + common + " 2>&1");
-  hostThread.join();
+  // Gone once the two are playing.
+  EXPECT_TRUE(WaitForLine(log, "connected to")) << "the joiner never connected";
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  kill(host, SIGKILL);
+  joinThread.join();
   std::remove(log.c_str());
   EXPECT_EQ(WEXITSTATUS(join.status), 3) << join.out;
   EXPECT_NE(join.out.find("korvandelis-online: connection to 127.0.0.1:" + std::to_string(port) + " lost"),

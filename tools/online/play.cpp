@@ -225,10 +225,8 @@ int Play(const PlayOptions& o) {
   const std::string caption = std::string("KORVANDELIS+ online - player ") + (o.host ? "1" : "2") +
                               ", against " + link.PeerName();
   SetMainWindowText(caption.c_str());
-  if (!o.headless) {
-    std::fprintf(stderr, "korvandelis-online: connected to %s, you are player %d\n", link.PeerName().c_str(),
-                 player + 1);
-  }
+  std::fprintf(stderr, "korvandelis-online: connected to %s, you are player %d\n", link.PeerName().c_str(),
+               player + 1);
 
   SaveSnapshot(&titleState);
   if (o.battle) EnterBattle(o.character1, o.character2, o.stage);
