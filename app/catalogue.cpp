@@ -262,6 +262,15 @@ int32_t* SoundHandleSlot(int index) {
 }
 
 int LoadCatalogue() {
+  // Every picture is named first, so that they can be decoded together; the
+  // loop below still takes them one by one, in order.
+  GraphLoad loads[CatalogueImageCount];
+  for (int i = 0; i < CatalogueImageCount; ++i) {
+    const ImageEntry& e = CatalogueImages[i];
+    loads[i] = GraphLoad{e.path, e.cells, e.columns, e.rows, e.cellWidth, e.cellHeight};
+  }
+  BeginGraphLoads(loads, CatalogueImageCount);
+
   // Images: a failure skips every later image.
   for (int i = 0; i < CatalogueImageCount; ++i) {
     const ImageEntry& e = CatalogueImages[i];
@@ -279,6 +288,7 @@ int LoadCatalogue() {
     }
     if (result == -1) break;
   }
+  EndGraphLoads();
 
   // Sounds, whatever happened to the images: a failure skips every later one.
   int last = 0;

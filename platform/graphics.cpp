@@ -1,16 +1,13 @@
-// Images and drawing: loading PNG images and sheets, and painting them, boxes
-// and blended layers onto the 640 x 480 picture.
+// Graphic handles and drawing: images, sheets, boxes and blended layers
+// painted onto the 640 x 480 picture.
 //
 // The painting is our own code rather than a renderer's: every machine and
 // both the windowed and the offscreen mode produce the very same pixels, the
 // edge rules are exact (far edges of a box exclusive, windows partly outside
 // an image draw nothing there), and a battle frame stays cheap. Each image
-// keeps, per row, the stretches of visible pixels; fully transparent pixels
-// are never visited and fully opaque stretches are copied, so only soft edges
-// and translucent layers are blended.
-#include <SDL.h>
-#include <SDL_image.h>
-
+// keeps, per row, the stretches of visible pixels (image_store.cpp); fully
+// transparent pixels are never visited and fully opaque stretches are
+// copied, so only soft edges and translucent layers are blended.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -34,11 +31,7 @@ constexpr int GraphHandleBase = 0x10000;
 // The catalogue takes about 1350 (every sheet cell is a graphic of its own).
 constexpr int MaxGraphs = 16384;
 constexpr int MaxPath = 192;
-constexpr int MaxImageSide = 0x7FFF;
-
-// Opaque stretches shorter than this are blended instead: short copies do not
-// pay for the extra stretch.
-constexpr int MinOpaqueRun = 16;
+constexpr int MaxBatch = 512;
 
 struct GraphSlot {
   int32_t loaded;
@@ -46,34 +39,10 @@ struct GraphSlot {
   char path[MaxPath];
 };
 
-// Decoded picture files. A sheet's cells point into its file's pixels
-// instead of copying them, so loading costs one decode and nothing more.
-// Files stay decoded when the graphics are forgotten (ResetForTests,
-// DxLib_End), and a file loaded again unchanged (same path, size and
-// contents) is not decoded again: tools and tests that start the game many
-// times in one run load the catalogue in a tenth of the time. Files no
-// graphic points into make way when the budget is reached.
-constexpr int MaxFiles = 2048;
-constexpr uint64_t FileBudgetBytes = uint64_t{768} << 20;
-
-struct DecodedFile {
-  SDL_Surface* surface;  // ARGB8888
-  uint64_t hash;         // of the file's bytes
-  int64_t size;
-  uint64_t bytes;
-  uint32_t lastUse;
-  int32_t inUse;  // graphics loaded since the last reset point into it
-  char path[1024];
-};
-
 struct GraphicsState {
   uint32_t screen[W * H];
   GraphSlot slots[MaxGraphs];
   int32_t slotCount;  // slots handed out so far
-  DecodedFile files[MaxFiles];
-  int32_t fileCount;
-  uint64_t fileBytes;
-  uint32_t fileClock;
   int32_t blendMode;
   int32_t blendValue;
 };
@@ -126,39 +95,85 @@ inline __m128i Blend4(__m128i d, __m128i s, __m128i g, bool full) {
 }
 #endif
 
-// dst[i] = src[i] over dst[i].
-void BlendForward(uint32_t* dst, const uint32_t* src, int n, uint32_t g) {
+inline uint32_t Word(const uint8_t* p) {
+  uint32_t w;
+  std::memcpy(&w, p, 4);
+  return w;
+}
+
+// A kept opaque pixel (blue, green, red) as an ARGB8888 word.
+inline uint32_t Rgb(const uint8_t* p) {
+  return 0xFF000000u | uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0];
+}
+
+#if defined(__SSE2__)
+inline __m128i Load4(const uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+// Four kept opaque pixels from p on (or, backward, from p down to p - 9).
+inline __m128i Rgb4(const uint8_t* p) {
+  return _mm_set_epi32(static_cast<int>(Rgb(p + 9)), static_cast<int>(Rgb(p + 6)),
+                       static_cast<int>(Rgb(p + 3)), static_cast<int>(Rgb(p)));
+}
+inline __m128i Rgb4Backward(const uint8_t* p) {
+  return _mm_set_epi32(static_cast<int>(Rgb(p - 9)), static_cast<int>(Rgb(p - 6)),
+                       static_cast<int>(Rgb(p - 3)), static_cast<int>(Rgb(p)));
+}
+inline __m128i Reverse4(__m128i v) { return _mm_shuffle_epi32(v, _MM_SHUFFLE(0, 1, 2, 3)); }
+inline void Store4(uint32_t* dst, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), v); }
+inline __m128i Dst4(const uint32_t* dst) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst)); }
+#endif
+
+// dst[i] = source pixel i over dst[i], 4 bytes a source pixel.
+void BlendForward(uint32_t* dst, const uint8_t* src, int n, uint32_t g) {
   int i = 0;
 #if defined(__SSE2__)
   const __m128i gv = _mm_set1_epi32(static_cast<int>(g));
   const bool full = g == 255;
-  for (; i + 4 <= n; i += 4) {
-    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), Blend4(d, s, gv, full));
-  }
+  for (; i + 4 <= n; i += 4)
+    Store4(dst + i, Blend4(Dst4(dst + i), Load4(src + 4 * i), gv, full));
 #endif
-  for (; i < n; ++i) dst[i] = BlendPixel(dst[i], src[i], g);
+  for (; i < n; ++i) dst[i] = BlendPixel(dst[i], Word(src + 4 * i), g);
 }
 
-// dst[i] = src[-i] over dst[i]: the source read right to left (mirrored).
-void BlendBackward(uint32_t* dst, const uint32_t* src, int n, uint32_t g) {
+// The same with the source read right to left (mirrored): src is the last
+// pixel of the stretch drawn, and dst[i] takes the pixel i to its left.
+void BlendBackward(uint32_t* dst, const uint8_t* src, int n, uint32_t g) {
   int i = 0;
 #if defined(__SSE2__)
   const __m128i gv = _mm_set1_epi32(static_cast<int>(g));
   const bool full = g == 255;
-  for (; i + 4 <= n; i += 4) {
-    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src - i - 3));
-    s = _mm_shuffle_epi32(s, _MM_SHUFFLE(0, 1, 2, 3));
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), Blend4(d, s, gv, full));
-  }
+  for (; i + 4 <= n; i += 4)
+    Store4(dst + i, Blend4(Dst4(dst + i), Reverse4(Load4(src - 4 * i - 12)), gv, full));
 #endif
-  for (; i < n; ++i) dst[i] = BlendPixel(dst[i], src[-i], g);
+  for (; i < n; ++i) dst[i] = BlendPixel(dst[i], Word(src - 4 * i), g);
 }
 
-void CopyBackward(uint32_t* dst, const uint32_t* src, int n) {
-  for (int i = 0; i < n; ++i) dst[i] = src[-i];
+// Kept opaque pixels (3 bytes each), copied.
+void CopyRgbForward(uint32_t* dst, const uint8_t* src, int n) {
+  for (int i = 0; i < n; ++i) dst[i] = Rgb(src + 3 * i);
+}
+
+void CopyRgbBackward(uint32_t* dst, const uint8_t* src, int n) {
+  for (int i = 0; i < n; ++i) dst[i] = Rgb(src - 3 * i);
+}
+
+// Kept opaque pixels over the picture at opacity g (below 255).
+void BlendRgbForward(uint32_t* dst, const uint8_t* src, int n, uint32_t g) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i gv = _mm_set1_epi32(static_cast<int>(g));
+  for (; i + 4 <= n; i += 4) Store4(dst + i, Blend4(Dst4(dst + i), Rgb4(src + 3 * i), gv, false));
+#endif
+  for (; i < n; ++i) dst[i] = BlendPixel(dst[i], Rgb(src + 3 * i), g);
+}
+
+void BlendRgbBackward(uint32_t* dst, const uint8_t* src, int n, uint32_t g) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i gv = _mm_set1_epi32(static_cast<int>(g));
+  for (; i + 4 <= n; i += 4)
+    Store4(dst + i, Blend4(Dst4(dst + i), Rgb4Backward(src - 3 * i), gv, false));
+#endif
+  for (; i < n; ++i) dst[i] = BlendPixel(dst[i], Rgb(src - 3 * i), g);
 }
 
 // A run of one colour over the picture at opacity g.
@@ -179,38 +194,6 @@ void BlendColor(uint32_t* dst, int n, uint32_t argb, uint32_t g) {
   for (; i < n; ++i) dst[i] = BlendPixel(dst[i], argb, g);
 }
 
-// Walks the stretches of one row; emit(x, len, opaque) for each.
-template <typename Emit>
-void ScanRow(const uint32_t* row, int w, Emit emit) {
-  int x = 0;
-  while (x < w) {
-    if ((row[x] >> 24) == 0) {
-      ++x;
-      continue;
-    }
-    const int start = x;
-    while (x < w && (row[x] >> 24) != 0) ++x;
-    // Split the visible run into blended parts and long opaque parts.
-    int p = start;
-    int pending = start;  // first pixel not yet emitted
-    while (p < x) {
-      if ((row[p] >> 24) != 255) {
-        ++p;
-        continue;
-      }
-      int q = p;
-      while (q < x && (row[q] >> 24) == 255) ++q;
-      if (q - p >= MinOpaqueRun) {
-        if (p > pending) emit(pending, p - pending, false);
-        emit(p, q - p, true);
-        pending = q;
-      }
-      p = q;
-    }
-    if (x > pending) emit(pending, x - pending, false);
-  }
-}
-
 GraphSlot* Slot(int handle) {
   const int index = handle - GraphHandleBase;
   if (index < 0 || index >= G.slotCount) return nullptr;
@@ -218,147 +201,11 @@ GraphSlot* Slot(int handle) {
   return slot.loaded ? &slot : nullptr;
 }
 
-// Swaps the red and blue bytes of n pixels: R, G, B, A bytes become
-// ARGB8888 words.
-void SwapRedBlue(uint32_t* p, size_t n) {
-  size_t i = 0;
-#if defined(__SSE2__)
-  const __m128i ag = _mm_set1_epi32(static_cast<int>(0xFF00FF00u));
-  const __m128i b = _mm_set1_epi32(0xFF);
-  for (; i + 4 <= n; i += 4) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    const __m128i r = _mm_or_si128(_mm_and_si128(v, ag),
-                                   _mm_or_si128(_mm_slli_epi32(_mm_and_si128(v, b), 16),
-                                                _mm_and_si128(_mm_srli_epi32(v, 16), b)));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), r);
-  }
-#endif
-  for (; i < n; ++i) p[i] = (p[i] & 0xFF00FF00u) | ((p[i] & 0xFFu) << 16) | ((p[i] >> 16) & 0xFFu);
-}
-
-// Decodes a PNG (or any picture SDL_image reads) as ARGB8888. Null on
-// failure.
-SDL_Surface* Decode(const void* bytes, size_t size) {
-  SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes, static_cast<int>(size)), 1);
-  if (loaded == nullptr) return nullptr;
-  const Uint32 format = loaded->format->format;
-  if (format == SDL_PIXELFORMAT_ABGR8888 && !SDL_HasColorKey(loaded) && !SDL_MUSTLOCK(loaded)) {
-    // The usual PNG layout: fix the byte order in place.
-    for (int y = 0; y < loaded->h; ++y)
-      SwapRedBlue(reinterpret_cast<uint32_t*>(static_cast<char*>(loaded->pixels) +
-                                              static_cast<size_t>(y) * loaded->pitch),
-                  static_cast<size_t>(loaded->w));
-  } else if (format != SDL_PIXELFORMAT_ARGB8888 || SDL_HasColorKey(loaded) ||
-             SDL_MUSTLOCK(loaded)) {
-    // Palettes, 24-bit pictures, transparent colours: let SDL convert.
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    loaded = argb;
-    if (loaded == nullptr) return nullptr;
-  }
-  if (loaded->w <= 0 || loaded->h <= 0 || loaded->w > MaxImageSide || loaded->h > MaxImageSide) {
-    SDL_FreeSurface(loaded);
-    return nullptr;
-  }
-  return loaded;
-}
-
-void Forget(DecodedFile& file) {
-  SDL_FreeSurface(file.surface);
-  G.fileBytes -= file.bytes;
-  file.surface = nullptr;
-  file.bytes = 0;
-  file.inUse = 0;
-  file.path[0] = '\0';
-}
-
-// Makes room for `bytes` more within the budget by forgetting the files
-// used longest ago that no graphic points into. Returns a free entry, or
-// null when every entry is in use.
-DecodedFile* MakeRoom(uint64_t bytes) {
-  for (;;) {
-    DecodedFile* oldest = nullptr;
-    DecodedFile* empty = nullptr;
-    for (int i = 0; i < G.fileCount; ++i) {
-      DecodedFile& f = G.files[i];
-      if (f.surface == nullptr) {
-        if (empty == nullptr) empty = &f;
-      } else if (!f.inUse && (oldest == nullptr || f.lastUse < oldest->lastUse)) {
-        oldest = &f;
-      }
-    }
-    const bool overBudget = G.fileBytes + bytes > FileBudgetBytes;
-    if (!overBudget || oldest == nullptr) {
-      if (empty != nullptr) return empty;
-      if (G.fileCount < MaxFiles) return &G.files[G.fileCount++];
-      if (oldest == nullptr) return nullptr;
-    }
-    Forget(*oldest);
-  }
-}
-
-uint64_t HashBytes(const unsigned char* p, size_t n) {
-  uint64_t h = 0x243F6A8885A308D3ull ^ n;
-  size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    uint64_t word;
-    std::memcpy(&word, p + i, 8);
-    h = (h + word) * 0x9E3779B97F4A7C15ull;
-    h ^= h >> 29;
-  }
-  for (; i < n; ++i) h = (h ^ p[i]) * 0x100000001B3ull;
-  return h;
-}
-
-// The decoded pixels of a picture file, loaded now or kept from before.
-SDL_Surface* LoadFile(const char* path) {
-  char full[1024];
-  if (path == nullptr || !ResolvePath(path, full, sizeof full)) return nullptr;
-  size_t size = 0;
-  void* bytes = SDL_LoadFile(full, &size);
-  if (bytes == nullptr) return nullptr;
-  if (size == 0 || size > 0x7FFFFFFF) {
-    SDL_free(bytes);
-    return nullptr;
-  }
-  const uint64_t hash = HashBytes(static_cast<const unsigned char*>(bytes), size);
-  for (int i = 0; i < G.fileCount; ++i) {
-    DecodedFile& f = G.files[i];
-    if (f.surface != nullptr && f.size == static_cast<int64_t>(size) && f.hash == hash &&
-        std::strcmp(f.path, full) == 0) {
-      SDL_free(bytes);
-      f.inUse = 1;
-      f.lastUse = ++G.fileClock;
-      return f.surface;
-    }
-  }
-  SDL_Surface* surface = Decode(bytes, size);
-  SDL_free(bytes);
-  if (surface == nullptr) return nullptr;
-  const uint64_t pixelBytes = static_cast<uint64_t>(surface->pitch) * surface->h;
-  DecodedFile* f = MakeRoom(pixelBytes);
-  if (f == nullptr) {
-    SDL_FreeSurface(surface);
-    return nullptr;
-  }
-  f->surface = surface;
-  f->hash = hash;
-  f->size = static_cast<int64_t>(size);
-  f->bytes = pixelBytes;
-  f->lastUse = ++G.fileClock;
-  f->inUse = 1;
-  CopyText(f->path, sizeof f->path, full);
-  G.fileBytes += pixelBytes;
-  return surface;
-}
-
-// A new graphic showing the w x h part at (x, y) of a loaded file.
-int AddGraph(const char* path, const SDL_Surface* file, int x, int y, int w, int h) {
+// A new graphic showing one image of the store.
+int AddGraph(const char* path, const Image& image) {
   if (G.slotCount >= MaxGraphs) return -1;
   GraphSlot& slot = G.slots[G.slotCount];
-  const int pitch = file->pitch / 4;
-  uint32_t* pixels = static_cast<uint32_t*>(file->pixels) + static_cast<size_t>(y) * pitch + x;
-  if (!MakeImageOver(slot.image, pixels, w, h, pitch)) return -1;
+  slot.image = image;
   slot.loaded = 1;
   CopyText(slot.path, MaxPath, path);
   return GraphHandleBase + G.slotCount++;
@@ -407,7 +254,7 @@ void BlitTransformed(const Image& img, int cx, int cy, double scale, double angl
       const int64_t sy = sy2 >> 17;
       if (mirrored) sx = ((2 * fw - sx2) >> 17);
       if (sx < 0 || sy < 0 || sx >= img.w || sy >= img.h) continue;
-      const uint32_t p = img.pixels[sy * img.pitch + sx];
+      const uint32_t p = ImagePixel(img, static_cast<int>(sx), static_cast<int>(sy));
       if ((p >> 24) == 0) continue;
       row[dx] = BlendPixel(row[dx], p, g);
     }
@@ -416,58 +263,9 @@ void BlitTransformed(const Image& img, int cx, int cy, double scale, double angl
 
 }  // namespace
 
-bool MakeImageOver(Image& image, uint32_t* pixels, int w, int h, int pitch) {
-  image = Image{};
-  if (w <= 0 || h <= 0 || w > MaxImageSide || h > MaxImageSide || pixels == nullptr) return false;
-  size_t spanCount = 0;
-  for (int y = 0; y < h; ++y)
-    ScanRow(pixels + static_cast<size_t>(y) * pitch, w, [&](int, int, bool) { ++spanCount; });
-  void* spanBlock = std::malloc(static_cast<size_t>(h + 1) * 4 + spanCount * sizeof(Span));
-  if (spanBlock == nullptr) return false;
-  image.w = w;
-  image.h = h;
-  image.pitch = pitch;
-  image.pixels = pixels;
-  image.block = spanBlock;
-  image.rowSpans = static_cast<uint32_t*>(spanBlock);
-  image.spans = reinterpret_cast<Span*>(image.rowSpans + h + 1);
-  uint32_t n = 0;
-  for (int y = 0; y < h; ++y) {
-    image.rowSpans[y] = n;
-    ScanRow(pixels + static_cast<size_t>(y) * pitch, w, [&](int x, int len, bool opaque) {
-      image.spans[n++] = Span{static_cast<uint16_t>(x),
-                              static_cast<uint16_t>(len | (opaque ? SpanOpaque : 0))};
-    });
-  }
-  image.rowSpans[h] = n;
-  return true;
-}
-
-bool MakeImage(Image& image, const uint32_t* argb, int w, int h, int pitch) {
-  image = Image{};
-  if (w <= 0 || h <= 0 || w > MaxImageSide || h > MaxImageSide) return false;
-  auto* pixels = static_cast<uint32_t*>(std::malloc(static_cast<size_t>(w) * h * 4));
-  if (pixels == nullptr) return false;
-  for (int y = 0; y < h; ++y)
-    std::memcpy(pixels + static_cast<size_t>(y) * w, argb + static_cast<size_t>(y) * pitch,
-                static_cast<size_t>(w) * 4);
-  if (!MakeImageOver(image, pixels, w, h, w)) {
-    std::free(pixels);
-    return false;
-  }
-  image.ownedPixels = pixels;
-  return true;
-}
-
-void FreeImage(Image& image) {
-  std::free(image.ownedPixels);
-  std::free(image.block);
-  image = Image{};
-}
-
 void BlitImage(const Image& img, int dstX, int dstY, int srcX, int srcY, int w, int h,
                bool flipX, bool flipY, int alpha) {
-  if (alpha <= 0 || w <= 0 || h <= 0 || img.pixels == nullptr) return;
+  if (alpha <= 0 || w <= 0 || h <= 0 || img.rows == nullptr) return;
   // Window columns j (source srcX + j) that exist in the image and land on
   // the picture.
   int j0 = std::max(0, -srcX);
@@ -496,29 +294,41 @@ void BlitImage(const Image& img, int dstX, int dstY, int srcX, int srcY, int w, 
     const int sy = srcY + i;
     const int dy = flipY ? dstY + h - 1 - i : dstY + i;
     uint32_t* dstRow = G.screen + dy * W;
-    const uint32_t* srcRow = img.pixels + static_cast<size_t>(sy) * img.pitch;
-    for (uint32_t k = img.rowSpans[sy]; k < img.rowSpans[sy + 1]; ++k) {
-      const Span span = img.spans[k];
-      const int len = span.len & ~SpanOpaque;
+    const ImageRow& row = img.rows[sy];
+    const Span* spans = RowSpans(img, row);
+    const uint8_t* px = RowPixels(img, row);
+    for (uint32_t k = 0; k < row.count; ++k) {
+      const Span span = spans[k];
+      if (span.x >= sx1) break;  // stretches run left to right
+      const int len = SpanLength(span);
+      const bool opaque = SpanIsOpaque(span);
+      const int bytes = opaque ? 3 : 4;
       const int a = std::max<int>(span.x, sx0);
       const int b = std::min<int>(span.x + len, sx1);
-      if (a >= b) continue;
-      const int n = b - a;
-      const bool copy = (span.len & SpanOpaque) != 0 && g == 255;
-      if (!flipX) {
-        uint32_t* dst = dstRow + dstX + (a - srcX);
-        if (copy)
-          std::memcpy(dst, srcRow + a, static_cast<size_t>(n) * 4);
-        else
-          BlendForward(dst, srcRow + a, n, g);
-      } else {
-        // Source b - 1 lands leftmost.
-        uint32_t* dst = dstRow + dstX + w - 1 - (b - 1 - srcX);
-        if (copy)
-          CopyBackward(dst, srcRow + b - 1, n);
-        else
-          BlendBackward(dst, srcRow + b - 1, n, g);
+      if (a < b) {
+        const int n = b - a;
+        if (!flipX) {
+          uint32_t* dst = dstRow + dstX + (a - srcX);
+          const uint8_t* src = px + (a - span.x) * bytes;
+          if (!opaque)
+            BlendForward(dst, src, n, g);
+          else if (g == 255)
+            CopyRgbForward(dst, src, n);
+          else
+            BlendRgbForward(dst, src, n, g);
+        } else {
+          // Source b - 1 lands leftmost.
+          uint32_t* dst = dstRow + dstX + w - 1 - (b - 1 - srcX);
+          const uint8_t* src = px + (b - 1 - span.x) * bytes;
+          if (!opaque)
+            BlendBackward(dst, src, n, g);
+          else if (g == 255)
+            CopyRgbBackward(dst, src, n);
+          else
+            BlendRgbBackward(dst, src, n, g);
+        }
       }
+      px += len * bytes;
     }
   }
 }
@@ -532,20 +342,20 @@ int CurrentDrawAlpha() {
 
 uint32_t* Screen() { return G.screen; }
 
+// The images themselves stay in the store (image_store.cpp): a tool or test
+// that starts the platform again loads the same pictures.
 void GraphicsReset() {
   for (int i = 0; i < G.slotCount; ++i) {
-    if (G.slots[i].loaded) FreeImage(G.slots[i].image);
     G.slots[i].loaded = 0;
+    G.slots[i].image = Image{};
     G.slots[i].path[0] = '\0';
   }
   G.slotCount = 0;
-  for (int i = 0; i < G.fileCount; ++i) G.files[i].inUse = 0;  // kept for the next loads
+  ForgetPictures();
   G.blendMode = BlendNone;
   G.blendValue = 0;
 }
 
-// The decoded files outlive a shut-down too: they are plain memory, and a
-// tool or test that starts the platform again loads the same pictures.
 void GraphicsShutdown() { GraphicsReset(); }
 
 }  // namespace platform::detail
@@ -678,10 +488,10 @@ int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int /*tr
 }
 
 int LoadGraph(const char* path) {
-  SDL_Surface* file = LoadFile(path);
-  if (file == nullptr) return -1;
-  const int handle = AddGraph(path, file, 0, 0, file->w, file->h);
-  return handle;
+  int count = 0;
+  const Image* images = LoadPicture(path, PictureCut{0, 0, 0, 0, 0}, &count);
+  if (images == nullptr || count != 1) return -1;
+  return AddGraph(path, images[0]);
 }
 
 int LoadDivGraph(const char* path, int cells, int columns, int rows, int w, int h,
@@ -689,23 +499,29 @@ int LoadDivGraph(const char* path, int cells, int columns, int rows, int w, int 
   if (handles == nullptr || cells <= 0 || columns <= 0 || rows <= 0 || w <= 0 || h <= 0 ||
       cells > columns * rows || G.slotCount + cells > MaxGraphs)
     return -1;
-  SDL_Surface* file = LoadFile(path);
-  if (file == nullptr) return -1;
-  if (static_cast<int64_t>(columns) * w > file->w || static_cast<int64_t>(rows) * h > file->h)
-    return -1;
-  const int first = G.slotCount;
-  for (int i = 0; i < cells; ++i) {
-    const int handle = AddGraph(path, file, (i % columns) * w, (i / columns) * h, w, h);
-    if (handle == -1) {  // out of memory: undo the cells made so far
-      for (int k = first; k < G.slotCount; ++k) {
-        FreeImage(G.slots[k].image);
-        G.slots[k].loaded = 0;
-      }
-      G.slotCount = first;
-      return -1;
-    }
-    handles[i] = handle;
+  int count = 0;
+  const Image* images = LoadPicture(path, PictureCut{cells, columns, rows, w, h}, &count);
+  if (images == nullptr || count != cells) return -1;
+  for (int i = 0; i < cells; ++i) handles[i] = AddGraph(path, images[i]);
+  return 0;
+}
+
+int BeginGraphLoads(const GraphLoad* loads, int count) {
+  if (loads == nullptr || count <= 0) return -1;
+  const char* paths[MaxBatch];
+  PictureCut cuts[MaxBatch];
+  count = std::min(count, MaxBatch);
+  for (int i = 0; i < count; ++i) {
+    const GraphLoad& l = loads[i];
+    paths[i] = l.path != nullptr ? l.path : "";
+    cuts[i] = PictureCut{l.cells, l.columns, l.rows, l.w, l.h};
   }
+  BeginPictureBatch(paths, cuts, count);
+  return 0;
+}
+
+int EndGraphLoads() {
+  EndPictureBatch();
   return 0;
 }
 

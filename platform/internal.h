@@ -2,6 +2,7 @@
 // this; the game sees platform.h alone and never an SDL type.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/platform.h"
@@ -11,34 +12,75 @@ union SDL_Event;
 namespace platform::detail {
 
 // ---------------------------------------------------------------------------
-// Images (graphics.cpp)
+// Images (image_store.cpp, drawn by graphics.cpp)
 // ---------------------------------------------------------------------------
 
-// A horizontal stretch of visible pixels in one image row. Stretches whose
-// pixels are all fully opaque are flagged so they can be copied instead of
-// blended; fully transparent pixels belong to no stretch and cost nothing.
+// An image keeps only what can be seen of it: per row, the stretches of
+// visible pixels. Fully transparent pixels belong to no stretch and cost
+// neither memory nor drawing time. A stretch whose pixels are all fully
+// opaque keeps 3 bytes a pixel (blue, green, red) and is copied rather than
+// blended; any other stretch keeps 4 bytes a pixel (an ARGB8888 word, stored
+// unaligned).
 struct Span {
   uint16_t x;
   uint16_t len;  // top bit: every pixel opaque
 };
 constexpr uint16_t SpanOpaque = 0x8000;
 
-struct Image {
-  int32_t w, h;
-  int32_t pitch;          // pixels from one row to the next
-  uint32_t* pixels;       // ARGB8888, row-major
-  uint32_t* rowSpans;     // h + 1 offsets into spans
-  Span* spans;
-  void* block;            // the allocation holding rowSpans and spans
-  uint32_t* ownedPixels;  // pixels allocated for this image alone, if any
+inline int SpanLength(Span s) { return s.len & ~SpanOpaque; }
+inline bool SpanIsOpaque(Span s) { return (s.len & SpanOpaque) != 0; }
+inline int SpanBytes(Span s) { return SpanLength(s) * (SpanIsOpaque(s) ? 3 : 4); }
+
+// One row: `count` spans from `offset` (bytes from the image's base), left
+// to right, followed at once by their pixels in the same order. Rows that
+// are alike may share their data.
+struct ImageRow {
+  uint32_t offset;
+  uint32_t count;
 };
 
-// Builds an image over pixels that someone else keeps (a sheet's cell points
-// into the decoded sheet). False when out of memory.
-bool MakeImageOver(Image& image, uint32_t* pixels, int w, int h, int pitch);
-// Builds an image with its own copy of ARGB8888 pixels (pitch in pixels).
+struct Image {
+  int32_t w, h;
+  const ImageRow* rows;  // h rows
+  const uint8_t* base;   // what row offsets count from
+  void* block;           // memory owned by this image alone (MakeImage), else null
+};
+
+inline const Span* RowSpans(const Image& image, const ImageRow& row) {
+  return reinterpret_cast<const Span*>(image.base + row.offset);
+}
+inline const uint8_t* RowPixels(const Image& image, const ImageRow& row) {
+  return image.base + row.offset + row.count * sizeof(Span);
+}
+
+// Builds an image with a copy of the visible part of w x h ARGB8888 pixels
+// (pitch in pixels) in a block of its own. False when out of memory.
 bool MakeImage(Image& image, const uint32_t* argb, int w, int h, int pitch);
 void FreeImage(Image& image);
+
+// The pixel at (x, y) as an ARGB8888 word, 0 where nothing is seen.
+uint32_t ImagePixel(const Image& image, int x, int y);
+
+// Loading pictures into the store. A load gives `cells` images cut row by
+// row from the picture (cells 0: the whole picture as one image). The images
+// stay in the store for the rest of the run: a picture loaded again unchanged
+// (the same bytes and the same cut) takes the images it had before.
+struct PictureCut {
+  int32_t cells;  // 0: the whole picture
+  int32_t columns, rows, w, h;
+};
+// The images of one load, or null when the file is missing, unreadable or
+// too small for the cut. Images are valid until ForgetPictures.
+const Image* LoadPicture(const char* path, const PictureCut& cut, int* imageCount);
+// Batches: every picture named here is loaded before BeginPictureBatch
+// returns, on every processor the machine offers, and its decode buffers are
+// gone again; LoadPicture then takes the results in any order. Results
+// nobody takes stay in the store like any other picture.
+void BeginPictureBatch(const char* const* paths, const PictureCut* cuts, int count);
+void EndPictureBatch();
+// No image of the store is in use any more (a reset): the store may drop
+// everything when it has grown large.
+void ForgetPictures();
 
 // Draws the w x h window at (srcX, srcY) of an image with its top-left at
 // (dstX, dstY), optionally flipped; parts outside the image or the screen are
@@ -55,6 +97,31 @@ uint32_t* Screen();  // the picture being drawn, 640 x 480
 
 void GraphicsReset();     // forgets every image, resets the blend state
 void GraphicsShutdown();  // the same, at DxLib_End
+
+// ---------------------------------------------------------------------------
+// Picture files (picture_file.cpp)
+// ---------------------------------------------------------------------------
+
+// The rows of a decoded picture: 4 bytes a pixel, alpha in the fourth.
+struct DecodedPicture {
+  int32_t w, h;
+  const uint8_t* first;  // the first pixel of the first row
+  size_t pitch;          // bytes from one row to the next
+  bool redFirst;         // bytes R, G, B, A (a PNG's own order); else B, G, R, A
+};
+
+// What one decoding thread keeps from one picture to the next.
+struct DecodeBuffers;
+DecodeBuffers* NewDecodeBuffers();
+void FreeDecodeBuffers(DecodeBuffers* buffers);
+
+// Decodes a whole picture file held in memory. The rows stay valid until the
+// next decode with the same buffers. False when it is not a picture, is
+// damaged, or is larger than 32767 pixels a side.
+bool DecodePicture(const uint8_t* bytes, size_t size, DecodeBuffers& buffers, DecodedPicture* out);
+
+// Width and height from the start of a PNG file; false if it is not one.
+bool PictureSize(const uint8_t* bytes, size_t size, int* w, int* h);
 
 // ---------------------------------------------------------------------------
 // Text (text.cpp)

@@ -75,6 +75,20 @@ int LoadDivGraph(const char* path, int cells, int columns, int rows, int w, int 
                  int* handles);
 int LoadSoundMem(const char* path);
 
+// Loading many pictures at once. The catalogue names every picture and its
+// cut (cells 0 for a LoadGraph) first; BeginGraphLoads loads them all, on a
+// second processor too where the machine has one, largest first. The
+// LoadGraph and LoadDivGraph calls that follow, in the catalogue's own
+// order, then take the results and hand out the handles exactly as they
+// would have without the batch: a picture that cannot be loaded fails at
+// its own call. EndGraphLoads closes the batch.
+struct GraphLoad {
+  const char* path;
+  int cells, columns, rows, w, h;
+};
+int BeginGraphLoads(const GraphLoad* loads, int count);
+int EndGraphLoads();
+
 // Play types for PlaySoundMem.
 constexpr int PlayBack = 1;  // once, without waiting
 constexpr int PlayLoop = 3;  // loop until stopped

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include "app/catalogue.h"
 #include "platform/platform.h"
 #include "support/platform_fixtures.h"
@@ -185,6 +188,61 @@ TEST_F(GeneratedSetLoading, TheGameLoadsEveryPictureAndSound) {
   for (int i = 0; i < CatalogueSoundCount; ++i) {
     SCOPED_TRACE(CatalogueSounds[i].path);
     EXPECT_GT(*SoundHandleSlot(i), 0);
+  }
+}
+
+// The store keeps only what can be seen of each picture, in its own form;
+// drawn, every cell of the generated set must show exactly the pixels of its
+// file as SDL_image decodes it, plain at full opacity and mirrored at half.
+TEST_F(GeneratedSetLoading, EveryCellDrawsThePixelsOfItsFile) {
+  platform::SetAssetRoot(KORVANDELIS_BUILD_DIR);
+  ASSERT_EQ(LoadCatalogue(), 0);
+  constexpr uint32_t Backdrop = 0xFF305070u;
+  constexpr int W = platform::ScreenWidth, H = platform::ScreenHeight;
+  for (int i = 0; i < CatalogueImageCount; ++i) {
+    const ImageEntry& e = CatalogueImages[i];
+    SCOPED_TRACE(e.path);
+    SDL_Surface* loaded = IMG_Load(InBuild(e.path).c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* file = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(file, nullptr);
+    auto filePixel = [file](int x, int y) {
+      return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(file->pixels) +
+                                               static_cast<size_t>(y) * file->pitch)[x];
+    };
+    const int cells = e.cells > 0 ? e.cells : 1;
+    const int cw = e.cells > 0 ? e.cellWidth : file->w, ch = e.cells > 0 ? e.cellHeight : file->h;
+    for (int k = 0; k < cells; ++k) {
+      const int handle = ImageHandleSlot(i)[k];
+      const int cx = e.cells > 0 ? (k % e.columns) * cw : 0, cy = e.cells > 0 ? (k / e.columns) * ch : 0;
+      // Pictures larger than the screen are drawn a screenful at a time.
+      for (int wy = 0; wy < ch; wy += H) {
+        for (int wx = 0; wx < cw; wx += W) {
+          const int w = std::min(W, cw - wx), h = std::min(H, ch - wy);
+          for (int mirrored = 0; mirrored < 2; ++mirrored) {
+            const int g = mirrored ? 128 : 255;
+            SetDrawBlendMode(BlendNone, 0);
+            DrawBox(0, 0, W, H, static_cast<int>(Backdrop & 0xFFFFFFu), 1);
+            SetDrawBlendMode(BlendAlpha, g);
+            DrawRectGraph(0, 0, wx, wy, w, h, handle, 1, mirrored);
+            SetDrawBlendMode(BlendNone, 0);
+            for (int y = 0; y < h; ++y) {
+              for (int x = 0; x < w; ++x) {
+                const uint32_t want = fixtures::Over(Backdrop, filePixel(cx + wx + x, cy + wy + y), g);
+                const int dx = mirrored ? w - 1 - x : x;
+                if (platform::DrawingPixels()[y * W + dx] != want) {
+                  SDL_FreeSurface(file);
+                  FAIL() << "cell " << k << (mirrored ? " mirrored" : "") << ": pixel " << wx + x
+                         << "," << wy + y;
+                }
+              }
+            }
+          }
+        }
+      }
+    }
+    SDL_FreeSurface(file);
   }
 }
 

@@ -110,7 +110,7 @@ TEST_F(PlatformGraphics, PicturesWithoutAlphaOrWithAPalette) {
   EXPECT_EQ(Pixel(3, 1), 0xA0A0A0u);  // white at 128 over 0x40 grey
 }
 
-// Decoded files are kept for later loads; a file whose contents changed is
+// Loaded pictures are kept for later loads; a file whose contents changed is
 // read afresh, and graphics loaded before keep their own picture.
 TEST_F(PlatformGraphics, ReloadingAChangedFileShowsTheNewPicture) {
   auto solid = [](uint32_t argb) { return [argb](int, int) { return argb; }; };

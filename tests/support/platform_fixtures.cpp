@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -54,7 +55,94 @@ void PutChunk(std::string& out, const char* type, const std::string& data) {
   PutBig32(out, Crc32(body));
 }
 
+// A zlib stream of stored (uncompressed) deflate blocks.
+std::string ZlibStored(const std::string& raw) {
+  std::string z = "\x78\x01";
+  size_t at = 0;
+  do {
+    const size_t n = std::min<size_t>(raw.size() - at, 65535);
+    const bool last = at + n == raw.size();
+    z.push_back(last ? '\x01' : '\x00');
+    const uint16_t len = static_cast<uint16_t>(n);
+    z.push_back(static_cast<char>(len));
+    z.push_back(static_cast<char>(len >> 8));
+    z.push_back(static_cast<char>(~len));
+    z.push_back(static_cast<char>(~len >> 8));
+    z.append(raw, at, n);
+    at += n;
+  } while (at < raw.size());
+  uint32_t a = 1, b = 0;  // Adler-32
+  for (unsigned char c : raw) {
+    a = (a + c) % 65521;
+    b = (b + a) % 65521;
+  }
+  PutBig32(z, (b << 16) | a);
+  return z;
+}
+
 }  // namespace
+
+std::string WriteRgbaPng(const std::string& name, int w, int h,
+                         const std::function<uint32_t(int, int)>& pixel,
+                         const std::vector<int>& filters, int pieces) {
+  std::string png = "\x89PNG\r\n\x1a\n";
+  std::string header;
+  PutBig32(header, static_cast<uint32_t>(w));
+  PutBig32(header, static_cast<uint32_t>(h));
+  header += std::string("\x08\x06\x00\x00\x00", 5);  // 8-bit RGBA
+  PutChunk(png, "IHDR", header);
+  const size_t n = static_cast<size_t>(w) * 4;
+  std::vector<uint8_t> prev(n, 0), cur(n);
+  std::string raw;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const uint32_t c = pixel(x, y);
+      cur[4 * x] = static_cast<uint8_t>(c >> 16);
+      cur[4 * x + 1] = static_cast<uint8_t>(c >> 8);
+      cur[4 * x + 2] = static_cast<uint8_t>(c);
+      cur[4 * x + 3] = static_cast<uint8_t>(c >> 24);
+    }
+    const int f = filters[static_cast<size_t>(y) % filters.size()];
+    raw.push_back(static_cast<char>(f));
+    for (size_t i = 0; i < n; ++i) {
+      const int a = i >= 4 ? cur[i - 4] : 0;
+      const int b = prev[i];
+      const int c = i >= 4 ? prev[i - 4] : 0;
+      int predictor = 0;
+      if (f == 1) predictor = a;
+      if (f == 2) predictor = b;
+      if (f == 3) predictor = (a + b) >> 1;
+      if (f == 4) {
+        const int p = a + b - c;
+        const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+        predictor = pa <= pb && pa <= pc ? a : (pb <= pc ? b : c);
+      }
+      raw.push_back(static_cast<char>(cur[i] - predictor));
+    }
+    prev = cur;
+  }
+  const std::string z = ZlibStored(raw);
+  const size_t piece = (z.size() + pieces - 1) / pieces;
+  for (size_t at = 0; at < z.size(); at += piece) PutChunk(png, "IDAT", z.substr(at, piece));
+  PutChunk(png, "IEND", "");
+  if (!name.empty()) WriteFile(name, png);
+  return png;
+}
+
+uint32_t Over(uint32_t dst, uint32_t src, int g) {
+  auto div255 = [](uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+  };
+  uint32_t a = src >> 24;
+  if (g != 255) a = div255(a * static_cast<uint32_t>(g));
+  uint32_t out = 0xFF000000u;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const uint32_t s = (src >> shift) & 255, d = (dst >> shift) & 255;
+    out |= div255(s * a + d * (255 - a)) << shift;
+  }
+  return out;
+}
 
 std::string WriteIndexedPng(const std::string& name, int w, int h,
                             const std::vector<uint32_t>& palette,

@@ -29,6 +29,19 @@ std::string WriteIndexedPng(const std::string& name, int w, int h,
                             const std::vector<uint32_t>& palette,
                             const std::vector<uint8_t>& indices);
 
+// Writes an 8-bit RGBA PNG by hand, byte for byte: row y takes the row
+// filter filters[y % size] (0 none, 1 sub, 2 up, 3 average, 4 Paeth) and the
+// compressed data is split over `pieces` IDAT chunks, so that every layout a
+// PNG writer may choose for the same pixels can be read back. Returns the
+// file's bytes; the file is written when name is not empty.
+std::string WriteRgbaPng(const std::string& name, int w, int h,
+                         const std::function<uint32_t(int, int)>& pixel,
+                         const std::vector<int>& filters, int pieces);
+
+// Source pixel src (ARGB) over opaque dst at whole-draw opacity g, rounded
+// as the drawing rounds. Always opaque.
+uint32_t Over(uint32_t dst, uint32_t src, int g);
+
 // Writes a 16-bit PCM WAV of the given number of sample frames (silence).
 std::string WriteWav(const std::string& name, int sampleFrames, int frequency, int channels);
 

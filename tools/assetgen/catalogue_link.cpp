@@ -7,3 +7,5 @@
 int LoadGraph(const char*) { return -1; }
 int LoadDivGraph(const char*, int, int, int, int, int, int*) { return -1; }
 int LoadSoundMem(const char*) { return -1; }
+int BeginGraphLoads(const GraphLoad*, int) { return -1; }
+int EndGraphLoads() { return 0; }

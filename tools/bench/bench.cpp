@@ -1,6 +1,7 @@
 // Battle frames per second, headless.
 //
 //   korvandelis-bench [--assets=DIR] [benchmark options]
+//   korvandelis-bench [--assets=DIR] --find-busiest-frames
 //
 // Three measurements of a battle between two computer players (Magnarian
 // against the random character, both fully driven by the computer
@@ -14,6 +15,10 @@
 // SpecialsInFlightLogic and SpecialsInFlightDrawn run the same frames with
 // every special-attack object out at once (specials_in_flight.cpp), put
 // back in flight every few frames outside the timed part.
+// BusiestFrame/<stage> draws, without advancing it, the busiest frame found
+// on each stage in real battles of two computer players (busiest_frames.cpp);
+// the slowest of them is the worst real battle frame. --find-busiest-frames
+// searches those frames again and prints their table.
 // BusyFrame (busy_frame.cpp) draws a synthetic frame busier than any battle
 // frame so far, as headroom for the drawing code.
 // A battle that ends is put back to the position it had when the fight
@@ -32,6 +37,7 @@
 #include "input/virtual_controller.h"
 #include "platform/platform.h"
 #include "screens/select_state.h"
+#include "busiest_frames.h"
 #include "specials_in_flight.h"
 
 namespace {
@@ -50,6 +56,7 @@ bool StartBattle() {
   int exitCode = 0;
   if (!GameStart(&exitCode)) return false;
   for (int i = 0; i < 3; ++i) RunPass();  // loading, then the title
+  SaveStartState();
 
   Battle.P1.character = Magnarian;
   Battle.P2.character = AsshukuKeishiki;
@@ -145,6 +152,19 @@ void SpecialsInFlight(benchmark::State& state, bool drawing) {
 void SpecialsInFlightLogic(benchmark::State& state) { SpecialsInFlight(state, false); }
 void SpecialsInFlightDrawn(benchmark::State& state) { SpecialsInFlight(state, true); }
 
+// The picture of one busy frame, drawn over and over; the battle stands still.
+void BusiestFrame(benchmark::State& state, const BusyFrame& frame) {
+  if (!ReachFrame(frame)) {
+    state.SkipWithError("the battle was over before this frame: search the frames again");
+  } else {
+    platform::SetDrawingEnabled(true);
+    for (auto _ : state) DrawFrameOnly();
+  }
+  Shell = savedShell;
+  Select = savedSelect;
+  Battle = savedBattle;
+}
+
 void BattlePassNoDrawing(benchmark::State& state) { BattlePass(state, false); }
 void BattlePassDrawn(benchmark::State& state) { BattlePass(state, true); }
 
@@ -159,8 +179,11 @@ BENCHMARK(SpecialsInFlightDrawn)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   // Our own option first; the rest belongs to the benchmark library.
   int kept = 1;
+  bool findBusiest = false;
   for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], "--assets=", 9) == 0) {
+    if (std::strcmp(argv[i], "--find-busiest-frames") == 0) {
+      findBusiest = true;
+    } else if (std::strncmp(argv[i], "--assets=", 9) == 0) {
       assetRoot = argv[i] + 9;
     } else {
       argv[kept++] = argv[i];
@@ -180,6 +203,17 @@ int main(int argc, char** argv) {
   if (!StartBattle()) {
     std::fprintf(stderr, "korvandelis-bench: the battle did not start\n");
     return 1;
+  }
+  if (findBusiest) {
+    const int status = FindBusiestFrames();
+    GameEnd();
+    return status;
+  }
+  for (int i = 0; i < BusiestFrameCount; ++i) {
+    const BusyFrame& frame = BusiestFrames[i];
+    benchmark::RegisterBenchmark((std::string("BusiestFrame/") + frame.name).c_str(),
+                                 [&frame](benchmark::State& state) { BusiestFrame(state, frame); })
+        ->Unit(benchmark::kMillisecond);
   }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
