@@ -232,7 +232,11 @@ void BattleFrameStep() {
 
   FighterUpdate();
 
-  if (Battle.battlePhase == Fighting) {
+  // Once an entry of the pause menu has asked to leave the battle, the menu
+  // stays as it is until the transition: the controllers are not read while
+  // the screen fades, so a press would otherwise count again on every frame
+  // of the fade, reopening and closing the menu and letting the fight run on.
+  if (Battle.battlePhase == Fighting && Shell.FadeOutRequest == 0) {
     if (Battle.P1.controlType == Cpu && Battle.P2.controlType == Cpu) {
       WatcherPauseControl();
     } else {

@@ -14,6 +14,11 @@ void StartDarkening(Fighter& user, Fighter& opponent) {
   user.actionFrame = 0;
   user.action = Stand;
   user.timeStopOwner = 1;
+  // A darkening item's owner lets go of its darkening only on the first
+  // frame after it: a darkening the opponent starts in that very frame
+  // takes the ownership over, as a counter does, so that there is never
+  // more than one owner (two would freeze each other's clocks and effects).
+  opponent.timeStopOwner = 0;
   // A press of C or D by the opponent in this very frame is not taken.
   opponent.holdFrames[ButtonC] -= 1;
   opponent.holdFrames[ButtonD] -= 1;

@@ -89,6 +89,14 @@ void UseSelectedItem(Fighter& self, Fighter& opponent) {
 
 // ---------------------------------------------------------------- darkening items
 
+// The panel an opponent away on its slice or its decoy's counter-attack
+// comes back to.
+bool HomeOfAnAwayFighter(const Fighter& f, int row, int column) {
+  if (f.away == 0) return false;
+  if (f.sliceState >= 2 && f.homeRow == row && f.homeColumn == column) return true;
+  return f.decoyState >= 3 && f.decoyRow == row && f.decoyColumn == column;
+}
+
 // The steal's new panel falls onto the panel in front. If the opponent is
 // standing there when it lands, the panel stays and the opponent is struck
 // instead; a panel the opponent had stolen comes back for good.
@@ -112,7 +120,10 @@ void PanelStealEffect(Fighter& self, Fighter& opponent, int32_t t) {
   }
   const int32_t mine = OwnerValue(self);
   const int32_t theirs = OwnerValue(opponent);
-  if (Battle.SideGrid[row][target] == theirs) {
+  // The home panel of an opponent away on an attack is not taken: the
+  // opponent would come back onto a panel that is no longer its own, on top
+  // of whoever stands there.
+  if (Battle.SideGrid[row][target] == theirs && !HomeOfAnAwayFighter(opponent, row, target)) {
     if (!p.stolen) {
       p.stealFrames = StealTime;
       p.stolen = 1;
@@ -187,6 +198,11 @@ void InventoryInput(Fighter& self, Fighter& opponent, bool standing) {
   }
 
   if (!standing || !Pressed(self, ButtonD)) return;
+  // Only one darkening exists at a time, and none starts while one is in
+  // force. A special move asked for earlier in this same input step has
+  // just started one: an item used on top would take its darkening over
+  // (the move's SP spent for nothing) or leave a throw that never lands.
+  if (Battle.timeStop != TimeStopNone) return;
   if (self.selectedItem < 0 || self.selectedItem >= ItemCount) return;
   if (self.itemCount[self.selectedItem] <= 0 || self.itemBombOn != 0 || self.itemInUse != 0) return;
   UseSelectedItem(self, opponent);

@@ -157,9 +157,12 @@ void EndOfDarkening(Fighter& self) {
   }
 }
 
-// 8. A hit or paralysis cancels whatever special was running.
-void CancelOnHit(Fighter& self) {
+// 8. A hit or paralysis cancels whatever special was running: the move's
+// own take-backs first (the jump-in slash must be back before the slice's
+// cancel looks at sliceState), then the attack's.
+void CancelOnHit(Fighter& self, Fighter& opponent) {
   if (!self.paralysed && self.action != Hit) return;
+  CancelSpecialMove(self, opponent);
   CancelSpecial(self);
   self.specialAttackKind = 0;
   self.specialMoveKind = 0;
@@ -238,6 +241,12 @@ void FighterInput(Fighter& self, Fighter& opponent) {
   }
 
   InventoryInput(self, opponent, standing);
+
+  // The vanishing slice leaves with its step. When a later start of the same
+  // frame (the special-move request, an item) took the action over, the
+  // slice is abandoned; left pending, it would set off at the end of some
+  // later step from a home the fighter has since left.
+  if (self.sliceState == 1 && self.action != Step) self.sliceState = 0;
   ChargeStep(self, opponent);
 }
 
@@ -248,7 +257,7 @@ void FighterActionStep(Fighter& self, Fighter& opponent) {
   SpecialAttackFrames(self, opponent);
   EndOfDarkening(self);
   SpecialMoveFrames(self, opponent);
-  CancelOnHit(self);
+  CancelOnHit(self, opponent);
   if (self.sp > 99) self.sp = 100;
   KnockOutCheck(self, opponent);
   DisplayValues(self);

@@ -423,7 +423,7 @@ void SlashFrames(Fighter& self) {
 
 // Away on the slice: appear in front of the opponent on frame 1, cut the
 // panel ahead at 7F, then stand there for 15 frames before stepping back.
-void SliceFrames(Fighter& self) {
+void SliceFrames(Fighter& self, const Fighter& opponent) {
   if (self.sliceState == 3 || Battle.paused || !NoDarkening()) return;
   if (self.decoyState == DecoyCounterAttack) return;
   const int F = FramesPerCell(self);
@@ -431,7 +431,23 @@ void SliceFrames(Fighter& self) {
   const int hold = Battle.AnimationTable[self.character][SpecialAttack].totalFrames - 2;
 
   if (self.actionFrame == 1) {
+    // The way was free when the leaving step ended; if the opponent (or a
+    // block) has taken the landing panel since, the slice fizzles as it
+    // would have then, rather than put two fighters on one panel.
+    const int landing = self.targetColumn - fwd;
+    const Panel& p = PanelAt(self.targetRow, landing);
+    const bool taken = (p.occupant != 0 && p.occupant != self.side) || p.objectHere != 0 ||
+                       (opponent.row == self.targetRow && opponent.column == landing);
+    if (taken) {
+      self.sliceState = 0;
+      self.away = 0;
+      StartAction(self, Stand);
+      return;
+    }
+    // The panel left behind is the home panel, unless a pull or a push
+    // moved the fighter during its leaving step: both are cleared.
     PanelAt(self.homeRow, self.homeColumn).occupant = 0;
+    PanelAt(self.row, self.column).occupant = 0;
     self.x += (self.targetColumn - self.homeColumn) * PanelWidth - PanelWidth * fwd;
     self.column = self.targetColumn - fwd;
     if (self.targetRow != self.homeRow) self.y += (self.targetRow - self.homeRow) * PanelHeight;
@@ -514,7 +530,7 @@ void SpecialAttackFrames(Fighter& self, Fighter& opponent) {
         SlashFrames(self);
         break;
       case VanishingSlice:
-        SliceFrames(self);
+        SliceFrames(self, opponent);
         break;
       default:
         break;

@@ -93,9 +93,12 @@ struct Allocator {
   size_t at, end;  // arena offsets
 };
 
-uint8_t* Take(Allocator& a, size_t n) {
+// Row data needs 4-byte alignment; records holding pointers ask for more.
+// Pages start on a page boundary, so any power of two up to a page holds.
+uint8_t* Take(Allocator& a, size_t n, size_t align = 4) {
   n = (n + 3) & ~size_t{3};
-  if (a.end - a.at < n) {
+  a.at = (a.at + align - 1) & ~(align - 1);
+  if (a.end < a.at || a.end - a.at < n) {
     const size_t size = (n + Page - 1) / Page * Page;
     const size_t start = A.used.fetch_add(size);
     if (start + size > A.reserved) return nullptr;
@@ -334,7 +337,8 @@ bool BuildImage(Worker& wk, const DecodedPicture& pic, int cx, int cy, int w, in
     wk.spanRoom = wk.spans != nullptr ? w : 0;
     if (wk.spans == nullptr) return false;
   }
-  auto* rows = reinterpret_cast<ImageRow*>(Take(wk.alloc, static_cast<size_t>(h) * sizeof(ImageRow)));
+  auto* rows = reinterpret_cast<ImageRow*>(
+      Take(wk.alloc, static_cast<size_t>(h) * sizeof(ImageRow), alignof(ImageRow)));
   if (rows == nullptr) return false;
   RowPlan plan{wk.spans, 0, 0};
   const size_t mask = wk.rows.size - 1;
@@ -390,7 +394,8 @@ const Image* LoadOne(Worker& wk, const char* full, const PictureCut& cut, int kn
     return nullptr;
   const int n = whole ? 1 : cut.cells;
   if (!ClearRowTable(wk.rows, static_cast<size_t>(whole ? pic.h : n * cut.h))) return nullptr;
-  auto* images = reinterpret_cast<Image*>(Take(wk.alloc, static_cast<size_t>(n) * sizeof(Image)));
+  auto* images = reinterpret_cast<Image*>(
+      Take(wk.alloc, static_cast<size_t>(n) * sizeof(Image), alignof(Image)));
   if (images == nullptr) return nullptr;
   for (int i = 0; i < n; ++i) {
     const int x = whole ? 0 : (i % cut.columns) * cut.w;

@@ -60,6 +60,8 @@ struct InputState {
   int32_t scripted[3];         // keyboard, pad 1, pad 2
   int32_t wentDown[3];         // bits pressed since the last frame, same devices
   int32_t scriptedUnplugged[MaxPads];  // offscreen: 1 while a test has unplugged the pad
+  int32_t scriptedOnly;        // online: the game reads scripted bits alone
+  int32_t realDown[3];         // presses of the real devices since the last frame
   PadSlot pads[MaxPads];
 };
 
@@ -214,38 +216,38 @@ void NotePress(const SDL_Event& event) {
     case SDL_KEYDOWN:
       if (event.key.repeat) break;
       for (const KeyBit& k : KeyTable)
-        if (k.key == event.key.keysym.scancode) I.wentDown[0] |= k.bit;
+        if (k.key == event.key.keysym.scancode) I.realDown[0] |= k.bit;
       break;
     case SDL_CONTROLLERBUTTONDOWN:
       if (const int d = DeviceOf(event.cbutton.which, false)) {
         for (const ButtonBit& b : ControllerTable)
-          if (b.button == event.cbutton.button) I.wentDown[d] |= b.bit;
+          if (b.button == event.cbutton.button) I.realDown[d] |= b.bit;
       }
       break;
     case SDL_CONTROLLERAXISMOTION:
       if (const int d = DeviceOf(event.caxis.which, false)) {
         const int v = event.caxis.value;
         if (event.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT && v > TriggerThreshold)
-          I.wentDown[d] |= PadButton(5);
+          I.realDown[d] |= PadButton(5);
         if (event.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT && v > TriggerThreshold)
-          I.wentDown[d] |= PadButton(6);
-        if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) I.wentDown[d] |= AxisBits(0, v);
-        if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) I.wentDown[d] |= AxisBits(1, v);
+          I.realDown[d] |= PadButton(6);
+        if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) I.realDown[d] |= AxisBits(0, v);
+        if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) I.realDown[d] |= AxisBits(1, v);
       }
       break;
     case SDL_JOYBUTTONDOWN:
       if (const int d = DeviceOf(event.jbutton.which, true)) {
-        if (event.jbutton.button < 10) I.wentDown[d] |= PadButton(event.jbutton.button + 1);
+        if (event.jbutton.button < 10) I.realDown[d] |= PadButton(event.jbutton.button + 1);
       }
       break;
     case SDL_JOYHATMOTION:
       if (const int d = DeviceOf(event.jhat.which, true)) {
-        if (event.jhat.hat == 0) I.wentDown[d] |= HatBits(event.jhat.value);
+        if (event.jhat.hat == 0) I.realDown[d] |= HatBits(event.jhat.value);
       }
       break;
     case SDL_JOYAXISMOTION:
       if (const int d = DeviceOf(event.jaxis.which, true)) {
-        I.wentDown[d] |= AxisBits(event.jaxis.axis, event.jaxis.value);
+        I.realDown[d] |= AxisBits(event.jaxis.axis, event.jaxis.value);
       }
       break;
     default:
@@ -257,16 +259,21 @@ void RemovePad(SDL_JoystickID id) {
   for (int n = 0; n < MaxPads; ++n) {
     if (PadOpen(I.pads[n]) && I.pads[n].id == id) {
       ClosePad(I.pads[n]);
-      I.wentDown[n + 1] = 0;  // an unplugged pad presses nothing
+      I.realDown[n + 1] = 0;  // an unplugged pad presses nothing
     }
   }
 }
 
+int RealBits(int device) {
+  if (I.offscreen || !I.started) return 0;
+  const int held = device == 0 ? KeyboardBits() : PadBits(I.pads[device - 1]);
+  return held | I.realDown[device];
+}
+
 int DeviceBits(int device) {
-  int bits = I.scripted[device] | I.wentDown[device];
-  if (I.offscreen || !I.started) return bits;
-  if (device == 0) return bits | KeyboardBits();
-  return bits | PadBits(I.pads[device - 1]);
+  const int bits = I.scripted[device] | I.wentDown[device];
+  if (I.scriptedOnly) return bits;
+  return bits | RealBits(device);
 }
 
 }  // namespace
@@ -288,11 +295,14 @@ void InputShutdown() {
 void InputReset() {
   for (int32_t& bits : I.scripted) bits = 0;
   for (int32_t& bits : I.wentDown) bits = 0;
+  for (int32_t& bits : I.realDown) bits = 0;
+  I.scriptedOnly = 0;
   for (int32_t& unplugged : I.scriptedUnplugged) unplugged = 0;
 }
 
 void InputFrameEnd() {
   for (int32_t& bits : I.wentDown) bits = 0;
+  for (int32_t& bits : I.realDown) bits = 0;
 }
 
 void InputHandleEvent(const SDL_Event& event) {
@@ -332,7 +342,7 @@ int GetJoypadInputState(int inputType) {
 int CheckPadConnected(int inputType) {
   if (inputType != InputPad1 && inputType != InputPad2) return 0;
   const int n = inputType - InputPad1;
-  if (I.offscreen) return I.scriptedUnplugged[n] ? 0 : 1;
+  if (I.offscreen || I.scriptedOnly) return I.scriptedUnplugged[n] ? 0 : 1;
   return I.started && PadOpen(I.pads[n]) ? 1 : 0;
 }
 
@@ -342,6 +352,13 @@ void SetScriptedInput(int device, int bits) {
   if (device < 0 || device > 2) return;
   I.wentDown[device] |= bits & ~I.scripted[device];
   I.scripted[device] = bits;
+}
+
+void UseScriptedInputOnly(bool on) { I.scriptedOnly = on ? 1 : 0; }
+
+int LocalDeviceBits(int device) {
+  if (device < 0 || device > 2) return 0;
+  return RealBits(device);
 }
 
 void SetScriptedPadConnected(int pad, bool connected) {

@@ -207,6 +207,33 @@ void SetPresentObserver(void (*observer)());
 // Number of ScreenFlip calls so far.
 int FlipCount();
 
+// Online play ---------------------------------------------------------------
+// The online program runs the game frame by frame with both players' bits
+// exchanged over the network, and re-runs frames when a remote input arrives
+// late. These hooks let it do that in a real window; the game itself never
+// calls them.
+
+// The random source's whole state, saved and restored with a snapshot of the
+// game so a re-run frame draws the same numbers.
+uint64_t RandomState();
+void SetRandomState(uint64_t state);
+
+// While muted, PlaySoundMem plays and records nothing: frames that are run a
+// second time do not sound twice.
+void SetSoundMuted(bool muted);
+
+// While off, ScreenFlip neither shows the picture nor waits for the display:
+// re-run frames take no display time.
+void SetPresentEnabled(bool enabled);
+
+// While on, the game's reads (GetJoypadInputState, CheckPadConnected) see
+// only scripted bits and both pads count as plugged in, also in a window, as
+// offscreen; the real keyboard and pads are then read with LocalDeviceBits.
+void UseScriptedInputOnly(bool on);
+// The real device's bits (0 keyboard, 1 pad 1, 2 pad 2), scripted bits left
+// out: held now, plus presses since the last ScreenFlip. 0 offscreen.
+int LocalDeviceBits(int device);
+
 // Call recording -----------------------------------------------------------
 enum class Call : int32_t {
   DrawBox,

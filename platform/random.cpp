@@ -79,4 +79,7 @@ void SeedRand(uint32_t seed) {
   R.seeded = 1;
 }
 
+uint64_t RandomState() { return R.state; }
+void SetRandomState(uint64_t state) { R.state = state; }
+
 }  // namespace platform

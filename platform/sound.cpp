@@ -47,6 +47,7 @@ struct SoundState {
   int32_t audioSubsystem;
   uint32_t playClock;
   int32_t slotCount;
+  int32_t muted;  // online re-runs: plays are skipped
   SoundSlot slots[MaxSounds];
 };
 
@@ -123,7 +124,10 @@ void SoundShutdown() {
   S.audioSubsystem = 0;
 }
 
-void SoundReset() { FreeSlots(); }
+void SoundReset() {
+  FreeSlots();
+  S.muted = 0;
+}
 
 void SoundFlip() {
   if (S.device) return;
@@ -171,7 +175,12 @@ int LoadSoundMem(const char* path) {
   return SoundHandleBase + S.slotCount++;
 }
 
+namespace platform {
+void SetSoundMuted(bool muted) { S.muted = muted ? 1 : 0; }
+}  // namespace platform
+
 int PlaySoundMem(int handle, int playType, int fromStart) {
+  if (S.muted) return 0;
   if (IsRecording()) {
     RecordedCall c = BlankCall(Call::PlaySoundMem);
     c.handle = handle;

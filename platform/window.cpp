@@ -74,6 +74,7 @@ struct WindowState {
   int32_t fullscreen;  // ChangeWindowMode(0)
   int32_t iconId;
   int32_t drawingDisabled;
+  int32_t presentDisabled;  // online re-runs: no present, no pacing
   int32_t closed;
   int32_t flipCount;
   char caption[256];
@@ -464,7 +465,7 @@ void ShowPicture() {
   if (Win.drawingDisabled) return;
   if (!Win.started || Win.offscreen)
     std::memcpy(Win.presented, Screen(), sizeof Win.presented);
-  else
+  else if (!Win.presentDisabled)
     Present(Screen());
   if (Win.presentObserver != nullptr) Win.presentObserver();
 }
@@ -474,7 +475,7 @@ int ScreenFlip() {
   ++Win.flipCount;
   SoundFlip();
   InputFrameEnd();
-  if (Win.started && !Win.offscreen) Pace();
+  if (Win.started && !Win.offscreen && !Win.presentDisabled) Pace();
   return 0;
 }
 
@@ -507,6 +508,8 @@ bool IsOffscreen() { return Win.offscreen != 0; }
 
 void SetDrawingEnabled(bool enabled) { Win.drawingDisabled = enabled ? 0 : 1; }
 bool DrawingEnabled() { return Win.drawingDisabled == 0; }
+
+void SetPresentEnabled(bool enabled) { Win.presentDisabled = enabled ? 0 : 1; }
 
 void SetAssetRoot(const char* folder) { CopyText(Win.assetRoot, sizeof Win.assetRoot, folder); }
 
@@ -565,6 +568,7 @@ void ResetForTests() {
   RandReset();
   RecordingReset();
   Win.drawingDisabled = 0;
+  Win.presentDisabled = 0;
   Win.closed = 0;
   Win.flipCount = 0;
   ClearDrawScreen();

@@ -10,11 +10,13 @@ set -euo pipefail
 
 # Building and playing: the compiler, SDL2 and its image, sound and text
 # libraries, libdeflate (the pictures are inflated with it), fontconfig and
-# the Japanese font the generated pictures use.
+# the Japanese font the generated pictures use, and ENet, the UDP transport
+# of online play.
 play=(
   g++ cmake make pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libdeflate-dev libfontconfig-dev fonts-ipafont-gothic
+  libenet-dev
 )
 # The test suite and the benchmarks; xvfb for runs that need a display.
 test=(

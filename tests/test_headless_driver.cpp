@@ -159,6 +159,8 @@ TEST(DriverRun, FilesThatCannotBeWrittenGiveAMessageAndAFailingStatus) {
       {"sound log on a full disk", {"--sound-log", "/dev/full"}, "sound log '/dev/full'"},
       {"sound log in a missing folder", {"--sound-log", "/no/such/folder/s.log"}, "sound log"},
       {"dump on a full disk", {"--dump", "3:/dev/full"}, "dump '/dev/full'"},
+      {"hash log on a full disk", {"--hash-log", "/dev/full"}, "hash log '/dev/full'"},
+      {"hash log in a missing folder", {"--hash-log", "/no/such/folder/h.log"}, "hash log"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -248,4 +250,29 @@ TEST(DriverRun, SameSeedAndScriptGiveTheSameDumpAndAScreenshot) {
       << "the title confirm at pass 14 leads to the selection screen by pass 30";
   const std::string log = ReadFile(dir / "sounds.log");
   EXPECT_NE(log.find("14 PlaySoundMem 決定.wav"), std::string::npos) << log;
+}
+
+// The hash log names every pass with the hash of the whole state: two runs
+// with the same seed and script agree line for line, and a different seed
+// shows in the first pass whose state differs.
+TEST(DriverRun, HashLogsOfTheSameRunAgreeAndADifferentSeedShows) {
+  const fs::path dir = TempDir("hash");
+  std::ofstream(dir / "script.txt") << "14 key Space\n15 key none\n";
+  std::string logs[3];
+  const char* seeds[3] = {"5", "5", "6"};
+  for (int run = 0; run < 3; ++run) {
+    headless::Options o;
+    std::string error;
+    const std::string log = (dir / ("hash" + std::to_string(run) + ".log")).string();
+    ASSERT_TRUE(Parse({"--frames", "40", "--seed", seeds[run], "--assets", fixture::FullAssetRoot(),
+                       "--battle", "3,7,6,2,2", "--hash-log", log},
+                      &o, &error))
+        << error;
+    ASSERT_EQ(headless::Run(o), 0);
+    logs[run] = ReadFile(log);
+  }
+  EXPECT_EQ(std::count(logs[0].begin(), logs[0].end(), '\n'), 40);
+  EXPECT_EQ(logs[0].rfind("1 ", 0), 0u) << "the first line is pass 1";
+  EXPECT_TRUE(logs[0] == logs[1]);
+  EXPECT_FALSE(logs[0] == logs[2]) << "a different seed draws different random numbers";
 }

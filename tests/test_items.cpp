@@ -150,6 +150,25 @@ TEST(ItemUse, RefusalsSpendNothing) {
   }
 }
 
+TEST(ItemUse, NoItemOnTopOfASpecialMoveAskedForInTheSameFrame) {
+  for (int item : {Barrier, MagmaPanel, FirstAid}) {
+    SCOPED_TRACE("item " + std::to_string(item));
+    SetUpItems();
+    P1.sp = 50;
+    P1.selectedItem = item;
+    battlefix::Press(P1, ButtonC);
+    battlefix::Press(P1, ButtonD);
+    Tick();
+    battlefix::Release(P1, ButtonC);
+    battlefix::Release(P1, ButtonD);
+    EXPECT_EQ(Battle.timeStop, TimeStopDarkening);
+    EXPECT_EQ(P1.itemCount[item], 2) << "nothing spent";
+    EXPECT_EQ(P1.itemInUse, 0);
+    EXPECT_EQ(P1.specialMoveKind, JohnDoe + 1);
+    ASSERT_GT(TickUntil(80, [] { return P1.action == SpecialMove; }), 0) << "the move goes ahead";
+  }
+}
+
 TEST(ItemUse, ACountNeverGoesBelowZero) {
   SetUpItems();
   P1.itemCount[FirstAid] = 1;
@@ -387,6 +406,26 @@ TEST(PanelSteal, TheOpponentOnTheTargetIsStruckInsteadAndKeepsThePanel) {
   EXPECT_EQ(PanelAt(2, 4).panelDropMark, 0);
 }
 
+TEST(PanelSteal, TheHomePanelOfAnOpponentAwayOnAnAttackIsNotTaken) {
+  SetUpItems();
+  PlaceOn(P1, 2, 3);
+  // Player 2 is away on its slice, in front of player 1's row elsewhere;
+  // its home is (2, 4), the panel in front of player 1.
+  PlaceOn(P2, 2, 4);
+  P2.homeRow = 2;
+  P2.homeColumn = 4;
+  P2.homeX = P2.x;
+  P2.homeY = P2.y;
+  PanelAt(2, 4).occupant = 0;
+  PlaceOn(P2, 1, 2);
+  P2.away = 1;
+  P2.sliceState = 2;
+  Use(P1, PanelSteal);
+  ASSERT_GT(TickUntil(200, DarkeningOver), 0);
+  EXPECT_EQ(Battle.SideGrid[2][4], 1);
+  EXPECT_EQ(PanelAt(2, 4).stolen, 0);
+}
+
 TEST(PanelSteal, TakingBackAPanelTheOpponentStoleIsForGood) {
   SetUpItems();
   // Player 2 holds (2, 3), stolen from player 1.
@@ -437,6 +476,25 @@ TEST(Barrier, RaisedForTheWholeEffectThenTakesShotsWithoutAFlinch) {
   EXPECT_EQ(P1.hp, 1000);
   EXPECT_NE(P1.action, Hit);
   EXPECT_EQ(P1.invulnerableFrames, 0);
+}
+
+TEST(Barrier, ADarkeningStartedTheFrameItsEffectEndsBelongsToTheOtherFighterAlone) {
+  SetUpItems();
+  Use(P1, Barrier);
+  ASSERT_GT(TickUntil(70, [] { return Battle.timeStop == TimeStopEffect; }), 0);
+  ASSERT_GT(TickUntil(100, [] { return Battle.timeStopFrames == 0; }), 0);
+  // The effect ends in the next frame's darkening step, before the input
+  // step in which player 2 asks for its own darkening.
+  Battle.StageKindGrid[2][5] = Dark;
+  P2.selectedItem = PanelReturn;
+  battlefix::Press(P2, ButtonD);
+  Tick();
+  battlefix::Release(P2, ButtonD);
+  ASSERT_EQ(Battle.timeStop, TimeStopDarkening);
+  EXPECT_EQ(P2.timeStopOwner, 1);
+  EXPECT_EQ(P1.timeStopOwner, 0);
+  ASSERT_GT(TickUntil(200, DarkeningOver), 0);
+  EXPECT_EQ(KindAt(2, 5), Normal) << "player 2's panel return did its work";
 }
 
 // ------------------------------------------------------------ panel return

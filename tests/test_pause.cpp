@@ -283,3 +283,24 @@ TEST_F(PauseLoop, LeavingThroughTheMenuKeepsItOpenUntilTheFadeEnds) {
   EXPECT_GT(passes, 0);
   EXPECT_EQ(Shell.CurrentScene, SceneSelect);
 }
+
+// The controllers are not read while the screen fades, so a press held into
+// the fade-out stays a fresh press for its whole length: it must not reopen
+// and close the menu, nor let the fight run on and use items frame after
+// frame.
+TEST_F(PauseLoop, PressesHeldIntoTheFadeOutAreNotTakenOnEveryFrame) {
+  EnterFight(Keyboard, Pad);
+  Battle.P2.selectedItem = Barrier;
+  Battle.P2.itemCount[Barrier] = 5;
+  // Start, Down, confirm (button 2) and the item (button 1), all at once.
+  PadOne(PadButton(9) | PadDown | PadButton(2) | PadButton(1));
+  ASSERT_GT(fixture::RunUntil(5, [] { return Shell.FadeOutRequest == 1; }), 0);
+  const int barriers = Battle.P2.itemCount[Barrier];
+  const int passes = fixture::RunUntil(40, [] {
+    if (Shell.CurrentScene == SceneBattle) EXPECT_EQ(Battle.paused, 1);
+    return Shell.CurrentScene != SceneBattle;
+  });
+  EXPECT_GT(passes, 0);
+  EXPECT_EQ(Battle.P2.itemCount[Barrier], barriers) << "no item used during the fade";
+  EXPECT_GE(Battle.P1.holdFrames[ButtonC], -1);
+}

@@ -15,110 +15,33 @@
 #include "battle/state/battle_state.h"
 #include "platform/platform.h"
 #include "support/battle_helpers.h"
+#include "support/duel.h"
 
-using battlefix::AgeButtons;
 using battlefix::BattleChoice;
 using battlefix::PlaceOn;
 using battlefix::Press;
 using battlefix::Release;
+
+using duel::Panels;
+using duel::PanelsWith;
+using duel::Sounds;
+using duel::Tick;
+using duel::TickUntil;
 
 namespace {
 
 Fighter& P1 = Battle.P1;
 Fighter& P2 = Battle.P2;
 
-// One battle frame as the main loop runs it: the frame counter moves on, the
-// fighter update runs, and the controller read that follows ages the buttons
-// still held.
-void Tick(int n = 1) {
-  for (int i = 0; i < n; ++i) {
-    Battle.battleFrame += 1;
-    FighterUpdate();
-    PanelTimers();
-    AgeButtons(P1);
-    AgeButtons(P2);
-  }
-}
-
-// Runs frames until pred holds after one, at most max frames; the number of
-// frames run, or -1.
-int TickUntil(int max, const std::function<bool()>& pred) {
-  for (int i = 1; i <= max; ++i) {
-    Tick();
-    if (pred()) return i;
-  }
-  return -1;
-}
+using duel::Duel;
 
 // B pressed for one frame: the attack starts in that frame's input step.
-void UseSpecialAttack(Fighter& f) {
-  Press(f, ButtonB);
-  Tick();
-  Release(f, ButtonB);
-}
+void UseSpecialAttack(Fighter& f) { duel::Tap(f, ButtonB); }
 
 int F(const Fighter& f) { return Battle.AnimationTable[f.character][SpecialAttack].framesPerCell; }
 
-// Attacker on the given side and panel, the other fighter on its own side
-// out of the way unless placed again by the test. Both with plenty of HP.
-struct Duel {
-  Fighter& attacker;
-  Fighter& target;
-};
-
-void RecordSounds();
-
 Duel SetUpDuel(int character, int side, int row, int column, uint32_t seed = 1) {
-  BattleChoice choice;
-  if (side == 1) {
-    choice.character1 = character;
-    choice.character2 = JohnDoe;
-  } else {
-    choice.character1 = JohnDoe;
-    choice.character2 = character;
-  }
-  battlefix::SetUpFight(choice, seed);
-  Fighter& a = side == 1 ? P1 : P2;
-  Fighter& t = side == 1 ? P2 : P1;
-  a.hp = a.maxHp = 1000;
-  t.hp = t.maxHp = 1000;
-  PlaceOn(a, row, column);
-  // The target waits on its back column, in the attacker's row unless moved.
-  PlaceOn(t, row, side == 1 ? 6 : 1);
-  RecordSounds();
-  return {a, t};
-}
-
-// The playable panels (row, column) where a field is set to a value.
-std::vector<std::pair<int, int>> PanelsWith(int32_t Panel::*field, int32_t value = 1) {
-  std::vector<std::pair<int, int>> found;
-  for (int r = 1; r <= 3; ++r) {
-    for (int k = 1; k <= 6; ++k) {
-      if (PanelAt(r, k).*field == value) found.emplace_back(r, k);
-    }
-  }
-  return found;
-}
-
-using Panels = std::vector<std::pair<int, int>>;
-
-int Sounds(int32_t handle) {
-  int n = 0;
-  for (int i = 0; i < platform::RecordedCount(); ++i) {
-    const platform::RecordedCall& c = platform::Recorded(i);
-    if (c.call == platform::Call::PlaySoundMem && c.handle == handle) ++n;
-  }
-  return n;
-}
-
-// Every asset handle distinct, so the recorded sounds tell which was played.
-void RecordSounds() {
-  auto* handles = reinterpret_cast<int32_t*>(&Assets);
-  for (size_t i = 0; i < sizeof(AssetHandles) / sizeof(int32_t); ++i) {
-    handles[i] = 1000 + static_cast<int32_t>(i);
-  }
-  platform::SetRecording(true);
-  platform::ClearRecording();
+  return duel::SetUp(character, side, row, column, seed);
 }
 
 // ------------------------------------------------------------ start values
@@ -136,30 +59,30 @@ TEST(SpecialAttackStart, EachCharacterStartsItsOwnKindWithItsStartValues) {
   for (const Case& c : cases) {
     SCOPED_TRACE("character " + std::to_string(c.character));
     Duel d = SetUpDuel(c.character, 1, 2, 2);
-    d.attacker.punchReach = 77;
-    d.attacker.cannonOn = 1;  // stale from an earlier battle
-    UseSpecialAttack(d.attacker);
-    EXPECT_EQ(d.attacker.specialAttackKind, c.character + 1);
-    EXPECT_EQ(d.attacker.action, c.action);
-    EXPECT_EQ(d.attacker.specialAttackReady, 0);
-    EXPECT_EQ(d.attacker.specialAttackRecharge, 0);
+    d.user.punchReach = 77;
+    d.user.cannonOn = 1;  // stale from an earlier battle
+    UseSpecialAttack(d.user);
+    EXPECT_EQ(d.user.specialAttackKind, c.character + 1);
+    EXPECT_EQ(d.user.action, c.action);
+    EXPECT_EQ(d.user.specialAttackReady, 0);
+    EXPECT_EQ(d.user.specialAttackRecharge, 0);
     switch (c.character) {
       case Knuckrow:
-        EXPECT_EQ(d.attacker.punchReach, 0);
+        EXPECT_EQ(d.user.punchReach, 0);
         break;
       case Magnarian:
-        EXPECT_EQ(d.attacker.aiming, 1);
-        EXPECT_EQ(d.attacker.aimColumn, 1);
+        EXPECT_EQ(d.user.aiming, 1);
+        EXPECT_EQ(d.user.aimColumn, 1);
         break;
       case SotaiKun:
-        EXPECT_EQ(d.attacker.cannonOn, 0);
+        EXPECT_EQ(d.user.cannonOn, 0);
         EXPECT_EQ(Sounds(Assets.CannonReadySound), 1);
         break;
       case ShigotoShinobi:
-        EXPECT_EQ(d.attacker.sliceState, 1);
-        EXPECT_EQ(d.attacker.homeColumn, 2);
-        EXPECT_EQ(d.attacker.homeRow, 2);
-        EXPECT_EQ(d.attacker.homeX, d.attacker.x);
+        EXPECT_EQ(d.user.sliceState, 1);
+        EXPECT_EQ(d.user.homeColumn, 2);
+        EXPECT_EQ(d.user.homeRow, 2);
+        EXPECT_EQ(d.user.homeX, d.user.x);
         break;
       default:
         break;
@@ -171,8 +94,8 @@ TEST(SpecialAttackStart, TheRandomCharacterDrawsAKindAndATimingForEveryUse) {
   bool kindsSeen[11] = {};
   for (uint32_t seed = 1; seed <= 40; ++seed) {
     Duel d = SetUpDuel(AsshukuKeishiki, 1, 2, 2, seed);
-    UseSpecialAttack(d.attacker);
-    const int kind = d.attacker.specialAttackKind;
+    UseSpecialAttack(d.user);
+    const int kind = d.user.specialAttackKind;
     ASSERT_GE(kind, 1);
     ASSERT_LE(kind, 10);
     kindsSeen[kind] = true;
@@ -205,19 +128,19 @@ TEST(LobbedBomb, LandsOnTheColumnThreeAheadOnTheRowsAroundTheThrower) {
                  " column " + std::to_string(c.column));
     Duel d = SetUpDuel(JohnDoe, c.side, c.row, c.column);
     PlaceOn(d.target, 3 - (c.row == 3 ? 2 : 0), c.side == 1 ? 6 : 1);  // out of the blast
-    UseSpecialAttack(d.attacker);
-    Tick(6 * F(d.attacker));
-    ASSERT_EQ(d.attacker.bombOn, 1) << "thrown at frame 6F";
-    EXPECT_EQ(d.attacker.bombVy, -20);
-    EXPECT_EQ(d.attacker.bombColumn, c.column);
+    UseSpecialAttack(d.user);
+    Tick(6 * F(d.user));
+    ASSERT_EQ(d.user.bombOn, 1) << "thrown at frame 6F";
+    EXPECT_EQ(d.user.bombVy, -20);
+    EXPECT_EQ(d.user.bombColumn, c.column);
 
     Tick();
     EXPECT_EQ(PanelsWith(&Panel::warning), c.targets) << "the landing panels glow in flight";
     Tick(13);
-    EXPECT_EQ(d.attacker.bombOn, 1) << "still in the air after 14 frames";
+    EXPECT_EQ(d.user.bombOn, 1) << "still in the air after 14 frames";
     EXPECT_TRUE(PanelsWith(&Panel::bombBlastMark).empty());
     Tick();
-    EXPECT_EQ(d.attacker.bombOn, 0) << "lands after 15 frames";
+    EXPECT_EQ(d.user.bombOn, 0) << "lands after 15 frames";
     EXPECT_EQ(PanelsWith(&Panel::bombBlastMark), c.targets);
     EXPECT_EQ(PanelsWith(&Panel::burstActive), c.targets);
     EXPECT_TRUE(PanelsWith(&Panel::warning).empty());
@@ -227,12 +150,12 @@ TEST(LobbedBomb, LandsOnTheColumnThreeAheadOnTheRowsAroundTheThrower) {
 TEST(LobbedBomb, BlastStrikesATargetStandingUnderItForSixty) {
   Duel d = SetUpDuel(JohnDoe, 2, 2, 5);
   PlaceOn(d.target, 3, 2);
-  UseSpecialAttack(d.attacker);
+  UseSpecialAttack(d.user);
   ASSERT_GT(TickUntil(60, [&] { return d.target.hp < 1000; }), 0);
   EXPECT_EQ(d.target.hp, 940);
   EXPECT_EQ(d.target.action, Hit);
   EXPECT_EQ(d.target.invulnerableFrames, 59) << "60, less the frame's own count";
-  EXPECT_EQ(d.attacker.sp, 3);
+  EXPECT_EQ(d.user.sp, 3);
   EXPECT_EQ(PanelAt(3, 2).bombBlastMark, 0) << "consumed by the hit";
   EXPECT_EQ(PanelAt(2, 2).bombBlastMark, 1) << "the others lie until a hit takes them";
 }
@@ -245,8 +168,8 @@ TEST(Punch, WarnsThenStrikesTheTwoFrontPanelsAtFrame4FAndPullsBackAt7F) {
     Duel d = SetUpDuel(Knuckrow, side, 2, side == 1 ? 2 : 5);
     PlaceOn(d.target, 1, side == 1 ? 5 : 2);
     const Panels front = {{2, 3}, {2, 4}};  // columns 3 and 4 from either side
-    UseSpecialAttack(d.attacker);
-    const int f = F(d.attacker);
+    UseSpecialAttack(d.user);
+    const int f = F(d.user);
     EXPECT_EQ(PanelsWith(&Panel::warning), front);
     Tick(4 * f - 1);
     EXPECT_EQ(PanelsWith(&Panel::warning), front);
@@ -262,7 +185,7 @@ TEST(Punch, WarnsThenStrikesTheTwoFrontPanelsAtFrame4FAndPullsBackAt7F) {
     EXPECT_TRUE(PanelsWith(&Panel::punchMark).empty()) << "frame 7F";
     EXPECT_TRUE(PanelsWith(&Panel::punchPush, side).empty());
     Tick(2 * f);
-    EXPECT_EQ(d.attacker.punchReach, 2 * f * 15 * (side == 1 ? 1 : -1))
+    EXPECT_EQ(d.user.punchReach, 2 * f * 15 * (side == 1 ? 1 : -1))
         << "the fist reaches out 15 px a frame from 6F to 8F - 1";
   }
 }
@@ -270,28 +193,28 @@ TEST(Punch, WarnsThenStrikesTheTwoFrontPanelsAtFrame4FAndPullsBackAt7F) {
 TEST(Punch, HitsTheFarPanelForEightyWithAFlinchButNoInvulnerability) {
   Duel d = SetUpDuel(Knuckrow, 1, 2, 2);
   PlaceOn(d.target, 2, 4);
-  UseSpecialAttack(d.attacker);
+  UseSpecialAttack(d.user);
   ASSERT_GT(TickUntil(20, [&] { return d.target.hp < 1000; }), 0);
   EXPECT_EQ(d.target.hp, 920);
   EXPECT_EQ(d.target.action, Hit);
   EXPECT_EQ(d.target.invulnerableFrames, 0);
-  EXPECT_EQ(d.attacker.sp, 10);
+  EXPECT_EQ(d.user.sp, 10);
   EXPECT_EQ(d.target.sp, 5);
 }
 
 TEST(Punch, WaitsAtFrame4FMinus1UntilTheOpponentsDarkeningIsOver) {
   Duel d = SetUpDuel(Knuckrow, 1, 2, 2);
   d.target.sp = 50;
-  UseSpecialAttack(d.attacker);
-  const int f = F(d.attacker);
+  UseSpecialAttack(d.user);
+  const int f = F(d.user);
   Tick(4 * f - 1);
-  ASSERT_EQ(d.attacker.actionFrame, 4 * f - 1);
+  ASSERT_EQ(d.user.actionFrame, 4 * f - 1);
   // The opponent asks for its special move in the frame the punch is due.
   Press(d.target, ButtonC);
   Tick();
   Release(d.target, ButtonC);
   ASSERT_EQ(Battle.timeStop, TimeStopDarkening);
-  EXPECT_EQ(d.attacker.actionFrame, 4 * f - 1);
+  EXPECT_EQ(d.user.actionFrame, 4 * f - 1);
   EXPECT_TRUE(PanelsWith(&Panel::punchMark).empty());
 
   int darkFrames = 0;
@@ -299,14 +222,14 @@ TEST(Punch, WaitsAtFrame4FMinus1UntilTheOpponentsDarkeningIsOver) {
                       [&] {
                         if (Battle.timeStop == TimeStopNone) return true;
                         ++darkFrames;
-                        EXPECT_EQ(d.attacker.actionFrame, 4 * f - 1);
+                        EXPECT_EQ(d.user.actionFrame, 4 * f - 1);
                         EXPECT_TRUE(PanelsWith(&Panel::punchMark).empty());
                         return false;
                       }),
             0);
   EXPECT_GE(darkFrames, 60 + 80);
   // The frame the darkening lifts, the clock reaches 4F and the punch lands.
-  EXPECT_EQ(d.attacker.actionFrame, 4 * f);
+  EXPECT_EQ(d.user.actionFrame, 4 * f);
   EXPECT_EQ(PanelsWith(&Panel::punchMark), (Panels{{2, 3}, {2, 4}}));
 }
 
@@ -315,10 +238,10 @@ TEST(Punch, WaitsAtFrame4FMinus1UntilTheOpponentsDarkeningIsOver) {
 TEST(Whirlwinds, RiseTwoColumnsAheadAtFrame2FAndStrikeOnceForSixtyAndFiveCombo) {
   Duel d = SetUpDuel(Kaguya, 1, 2, 2);
   PlaceOn(d.target, 1, 4);
-  UseSpecialAttack(d.attacker);
+  UseSpecialAttack(d.user);
   const Panels column = {{1, 4}, {2, 4}, {3, 4}};
   EXPECT_EQ(PanelsWith(&Panel::warning), column);
-  Tick(2 * F(d.attacker) - 1);
+  Tick(2 * F(d.user) - 1);
   EXPECT_TRUE(PanelsWith(&Panel::whirlwindOn).empty());
   Tick();
   EXPECT_EQ(PanelsWith(&Panel::whirlwindOn), column);
@@ -333,16 +256,16 @@ TEST(Whirlwinds, RiseTwoColumnsAheadAtFrame2FAndStrikeOnceForSixtyAndFiveCombo) 
 TEST(Whirlwinds, StrikeAStandingTargetAndLiveTwentyFrames) {
   Duel d = SetUpDuel(Kaguya, 2, 3, 5);
   PlaceOn(d.target, 2, 3);
-  UseSpecialAttack(d.attacker);
+  UseSpecialAttack(d.user);
   const int struck = TickUntil(30, [&] { return d.target.hp < 1000; });
   ASSERT_GT(struck, 0);
   EXPECT_EQ(d.target.hp, 940);
-  EXPECT_EQ(d.attacker.combo, 5);
-  EXPECT_EQ(d.attacker.whirlwindOut, 1);
+  EXPECT_EQ(d.user.combo, 5);
+  EXPECT_EQ(d.user.whirlwindOut, 1);
   EXPECT_GT(Sounds(Assets.TornadoSound), 0);
   // The whirlwinds stand 20 frames, then the attack can come back 10
   // frames later.
-  ASSERT_GT(TickUntil(40, [&] { return d.attacker.whirlwindOut == 0; }), 0);
+  ASSERT_GT(TickUntil(40, [&] { return d.user.whirlwindOut == 0; }), 0);
   EXPECT_TRUE(PanelsWith(&Panel::whirlwindOn).empty());
   EXPECT_TRUE(PanelsWith(&Panel::whirlwindMark).empty());
 }
@@ -361,21 +284,21 @@ TEST(AimedExplosion, CursorCyclesEveryFiveFramesWhileBIsHeldAndTheBlastFallsUnde
     SCOPED_TRACE("held " + std::to_string(c.heldFrames));
     Duel d = SetUpDuel(Magnarian, 1, 2, 2);
     PlaceOn(d.target, 2, c.blastColumn > 3 ? c.blastColumn : 6);
-    Press(d.attacker, ButtonB);
+    Press(d.user, ButtonB);
     Tick();
     for (int i = 1; i < c.heldFrames; ++i) Tick();
-    const int column = 2 + d.attacker.aimColumn;
+    const int column = 2 + d.user.aimColumn;
     EXPECT_EQ(column, c.blastColumn);
     EXPECT_EQ(PanelsWith(&Panel::cursorMark), Panels({{1, column}, {2, column}, {3, column}}));
-    EXPECT_LT(d.attacker.actionFrame, 5 * F(d.attacker) - 1) << "the aiming cells loop";
+    EXPECT_LT(d.user.actionFrame, 5 * F(d.user) - 1) << "the aiming cells loop";
 
-    Release(d.attacker, ButtonB);
+    Release(d.user, ButtonB);
     Tick();
-    EXPECT_EQ(d.attacker.aiming, 0);
-    EXPECT_EQ(d.attacker.actionFrame, 5 * F(d.attacker));
+    EXPECT_EQ(d.user.aiming, 0);
+    EXPECT_EQ(d.user.actionFrame, 5 * F(d.user));
     EXPECT_EQ(PanelsWith(&Panel::warning), Panels({{1, column}, {2, column}, {3, column}}));
     EXPECT_TRUE(PanelsWith(&Panel::cursorMark).empty());
-    Tick(F(d.attacker));
+    Tick(F(d.user));
     EXPECT_EQ(PanelsWith(&Panel::burstActive), Panels({{1, column}, {2, column}, {3, column}}));
     EXPECT_EQ(PanelsWith(&Panel::blastMark), Panels({{1, column}, {2, column}, {3, column}}));
     EXPECT_TRUE(PanelsWith(&Panel::warning).empty());
@@ -386,11 +309,11 @@ TEST(AimedExplosion, CursorCyclesEveryFiveFramesWhileBIsHeldAndTheBlastFallsUnde
 
 TEST(AimedExplosion, CursorStepsPlayTheSwitchSound) {
   Duel d = SetUpDuel(Magnarian, 2, 2, 5);
-  Press(d.attacker, ButtonB);
+  Press(d.user, ButtonB);
   Tick();
   Tick(14);
   EXPECT_EQ(Sounds(Assets.ItemSwitchSound), 3);
-  EXPECT_EQ(d.attacker.aimColumn, 1) << "after three steps the cursor is back in front";
+  EXPECT_EQ(d.user.aimColumn, 1) << "after three steps the cursor is back in front";
   EXPECT_EQ(PanelsWith(&Panel::cursorMark), Panels({{1, 4}, {2, 4}, {3, 4}}));
 }
 
@@ -407,20 +330,20 @@ TEST(TwinMissiles, LaunchFromTheRowsAboveAndBelowThatAreNotTheBorder) {
     SCOPED_TRACE("side " + std::to_string(c.side) + " row " + std::to_string(c.row));
     Duel d = SetUpDuel(Mk21, c.side, c.row, c.side == 1 ? 2 : 5);
     const int first = c.side == 1 ? 2 : 4;
-    UseSpecialAttack(d.attacker);
-    Tick(4 * F(d.attacker));
+    UseSpecialAttack(d.user);
+    Tick(4 * F(d.user));
     EXPECT_EQ(Battle.MissileSlots[first].active, c.upper ? 1 : 0);
     EXPECT_EQ(Battle.MissileSlots[first + 1].active, c.lower ? 1 : 0);
     if (c.upper) {
       EXPECT_EQ(Battle.MissileSlots[first].row, c.row - 1);
-      EXPECT_EQ(Battle.MissileSlots[first].y, d.attacker.y + 33);
+      EXPECT_EQ(Battle.MissileSlots[first].y, d.user.y + 33);
     }
     if (c.lower) {
       EXPECT_EQ(Battle.MissileSlots[first + 1].row, c.row + 1);
-      EXPECT_EQ(Battle.MissileSlots[first + 1].y, d.attacker.y + 153);
+      EXPECT_EQ(Battle.MissileSlots[first + 1].y, d.user.y + 153);
     }
     EXPECT_EQ(Battle.MissileSlots[c.upper ? first : first + 1].x,
-              d.attacker.x + (c.side == 1 ? 18 : 69));
+              d.user.x + (c.side == 1 ? 18 : 69));
     EXPECT_EQ(Sounds(Assets.MissileLaunchSound), 1);
   }
 }
@@ -428,8 +351,8 @@ TEST(TwinMissiles, LaunchFromTheRowsAboveAndBelowThatAreNotTheBorder) {
 TEST(TwinMissiles, NoLaunchWhileOneOfTheSidesMissilesStillFlies) {
   Duel d = SetUpDuel(Mk21, 1, 2, 2);
   Battle.MissileSlots[3] = MissileSlot{1, 500, 300, 5, 3};
-  UseSpecialAttack(d.attacker);
-  Tick(4 * F(d.attacker));
+  UseSpecialAttack(d.user);
+  Tick(4 * F(d.user));
   EXPECT_EQ(Battle.MissileSlots[2].active, 0);
   EXPECT_EQ(Sounds(Assets.MissileLaunchSound), 0);
 }
@@ -437,7 +360,7 @@ TEST(TwinMissiles, NoLaunchWhileOneOfTheSidesMissilesStillFlies) {
 TEST(TwinMissiles, FlyAlongTheirRowsAndStrikeForEighty) {
   Duel d = SetUpDuel(Mk21, 1, 2, 2);
   PlaceOn(d.target, 3, 5);
-  UseSpecialAttack(d.attacker);
+  UseSpecialAttack(d.user);
   ASSERT_GT(TickUntil(60, [&] { return d.target.hp < 1000; }), 0);
   EXPECT_EQ(d.target.hp, 920);
   EXPECT_EQ(Battle.MissileSlots[3].active, 0) << "the missile that struck stops";
@@ -472,29 +395,29 @@ TEST(Cannon, FiresAtFrame6FAndRunsOneColumnAFrameToTheTarget) {
     SCOPED_TRACE("side " + std::to_string(side));
     Duel d = SetUpDuel(SotaiKun, side, 2, side == 1 ? 1 : 6);
     PlaceOn(d.target, 2, side == 1 ? 5 : 2);
-    UseSpecialAttack(d.attacker);
+    UseSpecialAttack(d.user);
     const int fwd = side == 1 ? 1 : -1;
-    Tick(6 * F(d.attacker));
-    ASSERT_EQ(d.attacker.cannonOn, 1);
+    Tick(6 * F(d.user));
+    ASSERT_EQ(d.user.cannonOn, 1);
     EXPECT_EQ(Sounds(Assets.CannonFireSound), 1);
-    EXPECT_EQ(PanelsWith(&Panel::cannonMark), Panels({{2, d.attacker.column + fwd}}));
+    EXPECT_EQ(PanelsWith(&Panel::cannonMark), Panels({{2, d.user.column + fwd}}));
     Tick();
-    EXPECT_EQ(PanelsWith(&Panel::cannonMark), Panels({{2, d.attacker.column + 2 * fwd}}));
+    EXPECT_EQ(PanelsWith(&Panel::cannonMark), Panels({{2, d.user.column + 2 * fwd}}));
     ASSERT_GT(TickUntil(5, [&] { return d.target.hp < 1000; }), 0);
     EXPECT_EQ(d.target.hp, 940);
-    EXPECT_EQ(d.attacker.cannonOn, 0) << "a hit ends the cannon ball";
+    EXPECT_EQ(d.user.cannonOn, 0) << "a hit ends the cannon ball";
     Tick();
     EXPECT_TRUE(PanelsWith(&Panel::cannonMark).empty());
-    EXPECT_EQ(d.attacker.cannonOffset, 0);
+    EXPECT_EQ(d.user.cannonOffset, 0);
   }
 }
 
 TEST(Cannon, AMissEndsAtTheBorderWithoutLeavingAMark) {
   Duel d = SetUpDuel(SotaiKun, 1, 1, 2);
   PlaceOn(d.target, 3, 6);
-  UseSpecialAttack(d.attacker);
-  ASSERT_GT(TickUntil(40, [&] { return d.attacker.cannonOn == 1; }), 0);
-  ASSERT_GT(TickUntil(10, [&] { return d.attacker.cannonOn == 0; }), 0);
+  UseSpecialAttack(d.user);
+  ASSERT_GT(TickUntil(40, [&] { return d.user.cannonOn == 1; }), 0);
+  ASSERT_GT(TickUntil(10, [&] { return d.user.cannonOn == 0; }), 0);
   EXPECT_TRUE(PanelsWith(&Panel::cannonMark).empty());
   EXPECT_EQ(d.target.hp, 1000);
 }
@@ -503,38 +426,38 @@ TEST(Cannon, AMissEndsAtTheBorderWithoutLeavingAMark) {
 
 TEST(Blade, LeavesAtFrame5FMarkedWithItsSideAndLungesOnItsLastCell) {
   Duel d = SetUpDuel(Gunmar, 1, 2, 2);
-  UseSpecialAttack(d.attacker);
-  Tick(5 * F(d.attacker));
-  ASSERT_EQ(d.attacker.bladeOn, 1);
-  EXPECT_EQ(d.attacker.bladeX, d.attacker.x + 122);
-  EXPECT_EQ(d.attacker.bladeColumn, 3);
+  UseSpecialAttack(d.user);
+  Tick(5 * F(d.user));
+  ASSERT_EQ(d.user.bladeOn, 1);
+  EXPECT_EQ(d.user.bladeX, d.user.x + 122);
+  EXPECT_EQ(d.user.bladeColumn, 3);
   Tick();
   EXPECT_EQ(PanelsWith(&Panel::bladeMark), Panels({{2, 3}}));
   // The blade moves only on frames whose cell is 7.
-  const int x = d.attacker.bladeX;
-  ASSERT_GT(TickUntil(20, [&] { return d.attacker.bladeX != x; }), 0);
-  EXPECT_EQ(d.attacker.bladeX, x + 48);
-  EXPECT_EQ(d.attacker.bladeCell, 7);
+  const int x = d.user.bladeX;
+  ASSERT_GT(TickUntil(20, [&] { return d.user.bladeX != x; }), 0);
+  EXPECT_EQ(d.user.bladeX, x + 48);
+  EXPECT_EQ(d.user.bladeCell, 7);
 }
 
 TEST(Blade, StrikesTheTargetInItsRowAndEnds) {
   Duel d = SetUpDuel(Gunmar, 2, 3, 4);
   PlaceOn(d.target, 3, 1);
-  UseSpecialAttack(d.attacker);
+  UseSpecialAttack(d.user);
   ASSERT_GT(TickUntil(200, [&] { return d.target.hp < 1000; }), 0);
   EXPECT_EQ(d.target.hp, 940);
-  EXPECT_EQ(d.attacker.bladeOn, 0);
+  EXPECT_EQ(d.user.bladeOn, 0);
   EXPECT_TRUE(PanelsWith(&Panel::bladeMark, 2).empty());
 }
 
 TEST(Blade, AMissFliesOffTheScreenAndFreesTheAttack) {
   Duel d = SetUpDuel(Gunmar, 1, 2, 2);
   PlaceOn(d.target, 1, 6);
-  UseSpecialAttack(d.attacker);
-  ASSERT_GT(TickUntil(20, [&] { return d.attacker.bladeOn == 1; }), 0);
-  ASSERT_GT(TickUntil(300, [&] { return d.attacker.bladeOn == 0; }), 0);
+  UseSpecialAttack(d.user);
+  ASSERT_GT(TickUntil(20, [&] { return d.user.bladeOn == 1; }), 0);
+  ASSERT_GT(TickUntil(300, [&] { return d.user.bladeOn == 0; }), 0);
   EXPECT_TRUE(PanelsWith(&Panel::bladeMark, 1).empty());
-  ASSERT_GT(TickUntil(20, [&] { return d.attacker.specialAttackReady == 1; }), 0);
+  ASSERT_GT(TickUntil(20, [&] { return d.user.specialAttackReady == 1; }), 0);
 }
 
 // ------------------------------------------------------------ kind 8: wave
@@ -544,11 +467,11 @@ TEST(Wave, SweepsTheBottomRowClimbsTheFarColumnAndSweepsTheTopRowBack) {
     SCOPED_TRACE("side " + std::to_string(side));
     Duel d = SetUpDuel(Gears, side, 2, side == 1 ? 2 : 5);
     PlaceOn(d.target, 2, side == 1 ? 5 : 2);  // off the wave's path
-    UseSpecialAttack(d.attacker);
-    Tick(5 * F(d.attacker));
-    ASSERT_EQ(d.attacker.waveOn, 1);
-    EXPECT_EQ(d.attacker.waveX, side == 1 ? -14 : 478);
-    EXPECT_EQ(d.attacker.waveRow, 3);
+    UseSpecialAttack(d.user);
+    Tick(5 * F(d.user));
+    ASSERT_EQ(d.user.waveOn, 1);
+    EXPECT_EQ(d.user.waveX, side == 1 ? -14 : 478);
+    EXPECT_EQ(d.user.waveRow, 3);
 
     // Every panel the wave marks, in the order it marks them.
     Panels path;
@@ -557,7 +480,7 @@ TEST(Wave, SweepsTheBottomRowClimbsTheFarColumnAndSweepsTheTopRowBack) {
                           for (const auto& p : PanelsWith(&Panel::waveMark, side)) {
                             if (path.empty() || path.back() != p) path.push_back(p);
                           }
-                          return d.attacker.waveOn == 0;
+                          return d.user.waveOn == 0;
                         }),
               0);
     const Panels expected =
@@ -574,12 +497,12 @@ TEST(Wave, SweepsTheBottomRowClimbsTheFarColumnAndSweepsTheTopRowBack) {
 TEST(Wave, StrikesATargetOnceThoughItPassesTwoOfItsPanels) {
   Duel d = SetUpDuel(Gears, 1, 2, 2);
   PlaceOn(d.target, 3, 5);
-  UseSpecialAttack(d.attacker);
+  UseSpecialAttack(d.user);
   ASSERT_GT(TickUntil(100, [&] { return d.target.hp < 1000; }), 0);
   EXPECT_EQ(d.target.hp, 940);
   EXPECT_EQ(d.target.waveHitMe, 1);
   d.target.invulnerableFrames = 0;  // even without the invulnerability
-  ASSERT_GT(TickUntil(200, [&] { return d.attacker.waveOn == 0; }), 0);
+  ASSERT_GT(TickUntil(200, [&] { return d.user.waveOn == 0; }), 0);
   EXPECT_EQ(d.target.hp, 940);
 }
 
@@ -609,15 +532,15 @@ TEST(Slash, WarnsTheColumnTwoAheadThenCutsItAtFrame5F) {
     Duel d = SetUpDuel(Go, side, 1, side == 1 ? 2 : 5);
     const int column = side == 1 ? 4 : 3;
     PlaceOn(d.target, 3, column);
-    UseSpecialAttack(d.attacker);
+    UseSpecialAttack(d.user);
     EXPECT_EQ(PanelsWith(&Panel::warning), Panels({{1, column}, {2, column}}));
-    Tick(5 * F(d.attacker));
-    EXPECT_EQ(d.attacker.slashOn, 1);
-    EXPECT_EQ(d.attacker.slashX, d.attacker.x + (side == 1 ? 260 : -50));
+    Tick(5 * F(d.user));
+    EXPECT_EQ(d.user.slashOn, 1);
+    EXPECT_EQ(d.user.slashX, d.user.x + (side == 1 ? 260 : -50));
     EXPECT_EQ(PanelsWith(&Panel::slashMark, side), Panels({{1, column}, {2, column}}));
     EXPECT_TRUE(PanelsWith(&Panel::warning).empty());
     // The slash effect runs four cells of two frames, then its marks go.
-    ASSERT_GT(TickUntil(12, [&] { return d.attacker.slashOn == 0; }), 0);
+    ASSERT_GT(TickUntil(12, [&] { return d.user.slashOn == 0; }), 0);
     EXPECT_TRUE(PanelsWith(&Panel::slashMark, side).empty());
     EXPECT_EQ(d.target.hp, 1000);
   }
@@ -626,7 +549,7 @@ TEST(Slash, WarnsTheColumnTwoAheadThenCutsItAtFrame5F) {
 TEST(Slash, StrikesATargetInTheColumn) {
   Duel d = SetUpDuel(Go, 1, 2, 2);
   PlaceOn(d.target, 3, 4);
-  UseSpecialAttack(d.attacker);
+  UseSpecialAttack(d.user);
   ASSERT_GT(TickUntil(20, [&] { return d.target.hp < 1000; }), 0);
   EXPECT_EQ(d.target.hp, 940);
   EXPECT_EQ(d.target.action, Hit);
@@ -639,46 +562,46 @@ TEST(Slice, LeavesCutsFromInFrontOfTheOpponentHoldsAndComesHome) {
     SCOPED_TRACE("side " + std::to_string(side));
     Duel d = SetUpDuel(ShigotoShinobi, side, 1, side == 1 ? 1 : 6);
     PlaceOn(d.target, 3, side == 1 ? 5 : 2);
-    const int homeX = d.attacker.x, homeY = d.attacker.y;
-    UseSpecialAttack(d.attacker);
-    ASSERT_EQ(d.attacker.action, Step);
-    ASSERT_GT(TickUntil(10, [&] { return d.attacker.action == SpecialAttack; }), 0);
-    EXPECT_EQ(d.attacker.sliceState, 2);
-    EXPECT_EQ(d.attacker.away, 1);
+    const int homeX = d.user.x, homeY = d.user.y;
+    UseSpecialAttack(d.user);
+    ASSERT_EQ(d.user.action, Step);
+    ASSERT_GT(TickUntil(10, [&] { return d.user.action == SpecialAttack; }), 0);
+    EXPECT_EQ(d.user.sliceState, 2);
+    EXPECT_EQ(d.user.away, 1);
     Tick();  // frame 1: the jump
     const int frontColumn = side == 1 ? 4 : 3;
-    EXPECT_EQ(d.attacker.column, frontColumn);
-    EXPECT_EQ(d.attacker.row, 3);
-    EXPECT_EQ(d.attacker.x, homeX + (side == 1 ? 3 : -3) * 96);
-    EXPECT_EQ(d.attacker.y, homeY + 2 * 60);
+    EXPECT_EQ(d.user.column, frontColumn);
+    EXPECT_EQ(d.user.row, 3);
+    EXPECT_EQ(d.user.x, homeX + (side == 1 ? 3 : -3) * 96);
+    EXPECT_EQ(d.user.y, homeY + 2 * 60);
     EXPECT_EQ(PanelAt(1, side == 1 ? 1 : 6).occupant, 0);
     EXPECT_EQ(PanelAt(3, frontColumn).occupant, side);
 
     ASSERT_GT(TickUntil(30, [&] { return d.target.hp < 1000; }), 0);
-    EXPECT_EQ(d.attacker.actionFrame, 7 * F(d.attacker) + 1) << "cut at 7F, struck in the next hit step";
+    EXPECT_EQ(d.user.actionFrame, 7 * F(d.user) + 1) << "cut at 7F, struck in the next hit step";
     EXPECT_EQ(d.target.hp, 940);
 
     // The fighter holds the second-last frame 15 frames, then steps home.
     const int hold = Battle.AnimationTable[ShigotoShinobi][SpecialAttack].totalFrames - 2;
-    ASSERT_GT(TickUntil(30, [&] { return d.attacker.actionFrame == hold; }), 0);
+    ASSERT_GT(TickUntil(30, [&] { return d.user.actionFrame == hold; }), 0);
     int held = 1;
-    while (d.attacker.action == SpecialAttack && held < 40) {
+    while (d.user.action == SpecialAttack && held < 40) {
       Tick();
-      if (d.attacker.action == SpecialAttack) {
-        EXPECT_EQ(d.attacker.actionFrame, hold);
+      if (d.user.action == SpecialAttack) {
+        EXPECT_EQ(d.user.actionFrame, hold);
         ++held;
       }
     }
     EXPECT_EQ(held, 14) << "the held frame shows 15 frames, the last as the step begins";
-    EXPECT_EQ(d.attacker.action, Step);
-    EXPECT_EQ(d.attacker.sliceState, 3);
-    ASSERT_GT(TickUntil(10, [&] { return d.attacker.action == Stand; }), 0);
-    EXPECT_EQ(d.attacker.x, homeX);
-    EXPECT_EQ(d.attacker.y, homeY);
-    EXPECT_EQ(d.attacker.column, side == 1 ? 1 : 6);
-    EXPECT_EQ(d.attacker.row, 1);
-    EXPECT_EQ(d.attacker.sliceState, 0);
-    EXPECT_EQ(d.attacker.away, 0);
+    EXPECT_EQ(d.user.action, Step);
+    EXPECT_EQ(d.user.sliceState, 3);
+    ASSERT_GT(TickUntil(10, [&] { return d.user.action == Stand; }), 0);
+    EXPECT_EQ(d.user.x, homeX);
+    EXPECT_EQ(d.user.y, homeY);
+    EXPECT_EQ(d.user.column, side == 1 ? 1 : 6);
+    EXPECT_EQ(d.user.row, 1);
+    EXPECT_EQ(d.user.sliceState, 0);
+    EXPECT_EQ(d.user.away, 0);
     EXPECT_EQ(PanelAt(3, frontColumn).occupant, 0);
     EXPECT_TRUE(PanelsWith(&Panel::sliceMark).empty());
   }
@@ -694,22 +617,82 @@ TEST(Slice, FizzlesBackToStandOnItsOwnPanelWhenThePanelInFrontOfTheOpponentIsTak
     Duel d = SetUpDuel(ShigotoShinobi, 1, 2, 3);
     PlaceOn(d.target, 2, 4);
     if (c.block) {
-      PlaceOn(d.attacker, 1, 2);
+      PlaceOn(d.user, 1, 2);
       PlaceOn(d.target, 1, 5);
       PanelAt(1, 4).objectHere = 1;
     }
-    const int column = d.attacker.column, row = d.attacker.row, x = d.attacker.x;
-    UseSpecialAttack(d.attacker);
-    ASSERT_GT(TickUntil(10, [&] { return d.attacker.action != Step; }), 0);
-    EXPECT_EQ(d.attacker.action, Stand);
-    EXPECT_EQ(d.attacker.sliceState, 0);
-    EXPECT_EQ(d.attacker.away, 0);
-    EXPECT_EQ(d.attacker.column, column);
-    EXPECT_EQ(d.attacker.row, row);
-    EXPECT_EQ(d.attacker.x, x);
+    const int column = d.user.column, row = d.user.row, x = d.user.x;
+    UseSpecialAttack(d.user);
+    ASSERT_GT(TickUntil(10, [&] { return d.user.action != Step; }), 0);
+    EXPECT_EQ(d.user.action, Stand);
+    EXPECT_EQ(d.user.sliceState, 0);
+    EXPECT_EQ(d.user.away, 0);
+    EXPECT_EQ(d.user.column, column);
+    EXPECT_EQ(d.user.row, row);
+    EXPECT_EQ(d.user.x, x);
     EXPECT_EQ(d.target.hp, 1000);
-    ASSERT_GT(TickUntil(20, [&] { return d.attacker.specialAttackReady == 1; }), 0);
+    ASSERT_GT(TickUntil(20, [&] { return d.user.specialAttackReady == 1; }), 0);
   }
+}
+
+TEST(Slice, FizzlesWhenTheOpponentStepsOntoTheLandingPanelAsItLeaves) {
+  for (int side : {1, 2}) {
+    SCOPED_TRACE("side " + std::to_string(side));
+    // The slicer's action step runs before or after the opponent's, by side.
+    Duel d = SetUpDuel(ShigotoShinobi, side, 3, side == 1 ? 1 : 6);
+    PlaceOn(d.target, 1, side == 1 ? 5 : 2);
+    UseSpecialAttack(d.user);
+    ASSERT_GT(TickUntil(10, [&] { return d.user.action == SpecialAttack; }), 0);
+    // In the frame of the jump the opponent steps onto the landing panel.
+    Press(d.target, side == 1 ? ButtonLeft : ButtonRight);
+    Tick();
+    Release(d.target, side == 1 ? ButtonLeft : ButtonRight);
+    EXPECT_EQ(d.target.column, side == 1 ? 4 : 3);
+    EXPECT_EQ(d.user.action, Stand);
+    EXPECT_EQ(d.user.sliceState, 0);
+    EXPECT_EQ(d.user.row, 3) << "still at home";
+    EXPECT_EQ(PanelAt(1, d.target.column).occupant, d.target.side);
+    EXPECT_EQ(PanelAt(3, d.user.column).occupant, d.user.side);
+  }
+}
+
+TEST(Slice, PulledDuringItsLeavingStepItLeavesNoPanelMarkedBehind) {
+  Duel d = SetUpDuel(ShigotoShinobi, 1, 1, 2);
+  PlaceOn(d.target, 2, 5);
+  UseSpecialAttack(d.user);
+  ASSERT_EQ(d.user.action, Step);
+  // A pull (a kind-1 charged shot against a barrier) moves it one column on.
+  PanelAt(1, 2).occupant = 0;
+  d.user.column = 3;
+  d.user.slideMode = 1;
+  d.user.slideTargetX = d.user.x + 96;
+  ASSERT_GT(TickUntil(20, [&] { return d.user.column == 4; }), 0) << "the jump";
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(PanelAt(1, k).occupant, 0) << "column " << k;
+  EXPECT_EQ(PanelAt(2, 4).occupant, 1);
+}
+
+TEST(Slice, ReplacedInItsOwnFrameByAnItemItIsAbandonedNotLeftPending) {
+  Duel d = SetUpDuel(ShigotoShinobi, 1, 2, 2);
+  d.user.selectedItem = MagmaPanel;
+  d.user.itemCount[MagmaPanel] = 1;
+  Press(d.user, ButtonB);
+  Press(d.user, ButtonD);
+  Tick();
+  Release(d.user, ButtonB);
+  Release(d.user, ButtonD);
+  EXPECT_EQ(d.user.action, Throw) << "the item comes last and takes the action";
+  EXPECT_EQ(d.user.sliceState, 0);
+  ASSERT_GT(TickUntil(30, [&] { return d.user.action == Stand; }), 0);
+  // A later step must not set the forgotten slice off.
+  Press(d.user, ButtonUp);
+  Tick();
+  Release(d.user, ButtonUp);
+  ASSERT_GT(TickUntil(20, [&] { return d.user.action != Step; }), 0);
+  EXPECT_EQ(d.user.action, Stand);
+  EXPECT_EQ(d.user.row, 1);
+  EXPECT_EQ(PanelAt(2, 2).occupant, 0);
+  EXPECT_EQ(PanelAt(1, 2).occupant, 1);
+  ASSERT_GT(TickUntil(20, [&] { return d.user.specialAttackReady == 1; }), 0);
 }
 
 // ------------------------------------------------------------ cancel on a hit
@@ -732,39 +715,39 @@ TEST(SpecialAttackCancel, AHitTakesBackWhatHasNotLeftTheFighter) {
                  std::to_string(c.framesIn));
     Duel d = SetUpDuel(c.character, 1, 2, 2);
     PlaceOn(d.target, 1, 6);
-    Press(d.attacker, ButtonB);
+    Press(d.user, ButtonB);
     Tick();
     Tick(c.framesIn - 1);
     ASSERT_FALSE(PanelsWith(c.cleared).empty());
-    d.attacker.action = Hit;  // as the hit step leaves it
-    d.attacker.actionFrame = 0;
+    d.user.action = Hit;  // as the hit step leaves it
+    d.user.actionFrame = 0;
     Tick();
-    Release(d.attacker, ButtonB);
+    Release(d.user, ButtonB);
     EXPECT_TRUE(PanelsWith(c.cleared).empty());
     EXPECT_TRUE(PanelsWith(&Panel::warning).empty());
     EXPECT_TRUE(PanelsWith(&Panel::punchPush, 1).empty());
-    EXPECT_EQ(d.attacker.specialAttackKind, 0);
-    EXPECT_EQ(d.attacker.aiming, 0);
+    EXPECT_EQ(d.user.specialAttackKind, 0);
+    EXPECT_EQ(d.user.aiming, 0);
   }
 }
 
 TEST(SpecialAttackCancel, StandingWhirlwindsAndFlyingObjectsSurviveTheHit) {
   Duel d = SetUpDuel(Kaguya, 1, 2, 2);
   PlaceOn(d.target, 1, 6);
-  UseSpecialAttack(d.attacker);
-  Tick(2 * F(d.attacker) + 1);
-  d.attacker.action = Hit;
-  d.attacker.actionFrame = 0;
+  UseSpecialAttack(d.user);
+  Tick(2 * F(d.user) + 1);
+  d.user.action = Hit;
+  d.user.actionFrame = 0;
   Tick();
   EXPECT_EQ(PanelsWith(&Panel::whirlwindOn).size(), 3u);
-  EXPECT_EQ(d.attacker.whirlwindOut, 1);
+  EXPECT_EQ(d.user.whirlwindOut, 1);
 
   Duel m = SetUpDuel(Mk21, 1, 2, 2);
   PlaceOn(m.target, 1, 6);
-  UseSpecialAttack(m.attacker);
-  Tick(4 * F(m.attacker));
-  m.attacker.action = Hit;
-  m.attacker.actionFrame = 0;
+  UseSpecialAttack(m.user);
+  Tick(4 * F(m.user));
+  m.user.action = Hit;
+  m.user.actionFrame = 0;
   Tick();
   EXPECT_EQ(Battle.MissileSlots[2].active, 1);
   EXPECT_EQ(Battle.MissileSlots[3].active, 1);
@@ -773,17 +756,17 @@ TEST(SpecialAttackCancel, StandingWhirlwindsAndFlyingObjectsSurviveTheHit) {
 TEST(SpecialAttackCancel, ASliceStruckAwayGoesStraightHome) {
   Duel d = SetUpDuel(ShigotoShinobi, 1, 1, 1);
   PlaceOn(d.target, 3, 5);
-  UseSpecialAttack(d.attacker);
-  ASSERT_GT(TickUntil(10, [&] { return d.attacker.action == SpecialAttack; }), 0);
+  UseSpecialAttack(d.user);
+  ASSERT_GT(TickUntil(10, [&] { return d.user.action == SpecialAttack; }), 0);
   Tick(3);
-  ASSERT_EQ(d.attacker.column, 4);
-  d.attacker.action = Hit;
-  d.attacker.actionFrame = 0;
+  ASSERT_EQ(d.user.column, 4);
+  d.user.action = Hit;
+  d.user.actionFrame = 0;
   Tick();
-  EXPECT_EQ(d.attacker.column, 1);
-  EXPECT_EQ(d.attacker.row, 1);
-  EXPECT_EQ(d.attacker.sliceState, 0);
-  EXPECT_EQ(d.attacker.away, 0);
+  EXPECT_EQ(d.user.column, 1);
+  EXPECT_EQ(d.user.row, 1);
+  EXPECT_EQ(d.user.sliceState, 0);
+  EXPECT_EQ(d.user.away, 0);
   EXPECT_EQ(PanelAt(3, 4).occupant, 0);
   EXPECT_EQ(PanelAt(1, 1).occupant, 1);
 }
@@ -793,45 +776,45 @@ TEST(SpecialAttackCancel, AHitDuringTheJumpInSlashDoesNotUseTheSlicesHome) {
   // as the vanishing slice; the slice's home is unset and must not be used.
   Duel d = SetUpDuel(Gunmar, 1, 2, 4);
   PlaceOn(d.target, 1, 6);
-  d.attacker.specialMoveKind = 7;
-  d.attacker.sliceState = 2;
-  d.attacker.action = Hit;
-  d.attacker.actionFrame = 0;
+  d.user.specialMoveKind = 7;
+  d.user.sliceState = 2;
+  d.user.action = Hit;
+  d.user.actionFrame = 0;
   Tick();
-  EXPECT_GE(d.attacker.column, 1);
-  EXPECT_LE(d.attacker.column, 6);
-  EXPECT_GE(d.attacker.row, 1);
-  EXPECT_LE(d.attacker.row, 3);
-  EXPECT_NE(d.attacker.x, 0);
+  EXPECT_GE(d.user.column, 1);
+  EXPECT_LE(d.user.column, 6);
+  EXPECT_GE(d.user.row, 1);
+  EXPECT_LE(d.user.row, 3);
+  EXPECT_NE(d.user.x, 0);
 }
 
 // ------------------------------------------------------------ recharge
 
 TEST(SpecialAttackRecharge, ComesBackTenFramesAfterTheLastObjectEnds) {
   Duel d = SetUpDuel(JohnDoe, 1, 2, 2);
-  UseSpecialAttack(d.attacker);
+  UseSpecialAttack(d.user);
   // The action (20 frames) outlasts nothing: the bomb lands 15 frames after
   // its throw at frame 12.
-  ASSERT_GT(TickUntil(60, [&] { return d.attacker.bombOn == 1; }), 0);
-  ASSERT_GT(TickUntil(60, [&] { return d.attacker.bombOn == 0; }), 0);
+  ASSERT_GT(TickUntil(60, [&] { return d.user.bombOn == 1; }), 0);
+  ASSERT_GT(TickUntil(60, [&] { return d.user.bombOn == 0; }), 0);
   // The landing frame's own action step counts the first 5 of the 50.
-  const int frames = TickUntil(60, [&] { return d.attacker.specialAttackReady == 1; });
+  const int frames = TickUntil(60, [&] { return d.user.specialAttackReady == 1; });
   EXPECT_EQ(frames, 9);
-  Press(d.attacker, ButtonB);
+  Press(d.user, ButtonB);
   Tick();
-  EXPECT_EQ(d.attacker.action, SpecialAttack) << "usable again";
+  EXPECT_EQ(d.user.action, SpecialAttack) << "usable again";
 }
 
 TEST(SpecialAttackRecharge, ASecondPressWhileTheBladeFliesDoesNothing) {
   Duel d = SetUpDuel(Gunmar, 1, 2, 2);
   PlaceOn(d.target, 1, 6);
-  UseSpecialAttack(d.attacker);
-  ASSERT_GT(TickUntil(40, [&] { return d.attacker.action == Stand; }), 0);
-  ASSERT_EQ(d.attacker.bladeOn, 1);
-  Press(d.attacker, ButtonB);
+  UseSpecialAttack(d.user);
+  ASSERT_GT(TickUntil(40, [&] { return d.user.action == Stand; }), 0);
+  ASSERT_EQ(d.user.bladeOn, 1);
+  Press(d.user, ButtonB);
   Tick();
-  EXPECT_EQ(d.attacker.action, Stand);
-  EXPECT_EQ(d.attacker.specialAttackReady, 0);
+  EXPECT_EQ(d.user.action, Stand);
+  EXPECT_EQ(d.user.specialAttackReady, 0);
 }
 
 }  // namespace

@@ -17,11 +17,12 @@ exits with 1 if not."""
 import argparse
 import json
 import pathlib
-import subprocess
 import sys
 import tempfile
 
-FIGHTING = 1
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from special_attacks import driver, first_fighting_pass  # noqa: E402
+
 NAMES = ["poison_bomb", "paralysis_bomb", "confusion_bomb", "first_aid", "dark_panel",
          "holy_panel", "magma_panel", "aqua_panel", "iron_panel", "panel_steal", "barrier",
          "panel_return"]
@@ -39,22 +40,6 @@ BUTTONS = {  # device: (use, next, previous)
     "key": ("S", "D", "A"),
     "pad1": ("B1", "B8", "B7"),
 }
-
-
-def driver(build, args):
-    subprocess.run([str(build / "korvandelis-headless"), *args], check=True,
-                   stdout=subprocess.DEVNULL)
-
-
-def first_fighting_pass(build, seed, tmp):
-    args = ["--frames", "300", "--seed", str(seed), "--battle", "0,0,0,0,1"]
-    for p in range(150, 301, 5):
-        args += ["--dump", f"{p}:{tmp / f'probe_{p}.json'}"]
-    driver(build, args)
-    for p in range(150, 301, 5):
-        if json.loads((tmp / f"probe_{p}.json").read_text())["battlePhase"] == FIGHTING:
-            return p
-    raise SystemExit("the battle never started fighting")
 
 
 def run_side(build, seed, tmp, out, start, side):

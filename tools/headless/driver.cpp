@@ -23,7 +23,7 @@ constexpr long MaxPass = 100000000;
 
 constexpr const char* Usage =
     "usage: korvandelis-headless --frames N [--seed S] [--assets DIR] [--input FILE] "
-    "[--screenshot N:FILE.png]... [--dump N:FILE.json]... [--sound-log FILE] "
+    "[--screenshot N:FILE.png]... [--dump N:FILE.json]... [--sound-log FILE] [--hash-log FILE] "
     "[--battle C1,C2,STAGE,T1,T2] [--sp N:SP1,SP2]...";
 
 // Numbers on the command line and in input scripts are plain decimal: digits
@@ -313,6 +313,8 @@ bool ParseArguments(int argc, char** argv, Options* options, std::string* error)
       options->spSettings.push_back(sp);
     } else if (flag == "--sound-log") {
       options->soundLog = value;
+    } else if (flag == "--hash-log") {
+      options->hashLog = value;
     } else if (flag == "--battle") {
       long v[5];
       const long max[5] = {10, 10, 7, 2, 2};
@@ -368,11 +370,22 @@ int Run(const Options& options) {
     }
   }
 
+  std::FILE* hashLog = nullptr;
+  if (!options.hashLog.empty()) {
+    hashLog = std::fopen(options.hashLog.c_str(), "wb");
+    if (!hashLog) {
+      WriteFailed("hash log", options.hashLog);
+      if (soundLog) std::fclose(soundLog);
+      return 2;
+    }
+  }
+
   int exitCode = 0;
   bool running = GameStart(&exitCode);
   if (exitCode == -1) {
     std::fprintf(stderr, "korvandelis-headless: the platform could not start\n");
     if (soundLog) std::fclose(soundLog);
+    if (hashLog) std::fclose(hashLog);
     return 1;
   }
   platform::SetRecording(soundLog != nullptr);
@@ -420,6 +433,10 @@ int Run(const Options& options) {
         status = 1;
       }
     }
+    if (hashLog) {
+      std::fprintf(hashLog, "%d %016llx\n", pass,
+                   static_cast<unsigned long long>(HashGameState()));
+    }
     for (const PassFile& s : options.screenshots) {
       errno = 0;
       if (s.pass == pass && !platform::SavePresentedPng(s.path.c_str())) {
@@ -439,6 +456,10 @@ int Run(const Options& options) {
   // Buffered lines may only fail to reach the disk when the log is closed.
   if (soundLog && std::fclose(soundLog) != 0 && !soundLogFailed) {
     WriteFailed("sound log", options.soundLog);
+    status = 1;
+  }
+  if (hashLog && (std::ferror(hashLog) != 0) + (std::fclose(hashLog) != 0) != 0) {
+    WriteFailed("hash log", options.hashLog);
     status = 1;
   }
   return status;

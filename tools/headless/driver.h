@@ -42,6 +42,7 @@ struct Options {
   std::vector<PassFile> screenshots;
   std::vector<PassFile> dumps;
   std::string soundLog;
+  std::string hashLog;  // one line per pass: the pass and the hash of the whole state
   BattleStart battle;
   std::vector<SpSetting> spSettings;
 };

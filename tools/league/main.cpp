@@ -1,6 +1,7 @@
 // Computer against computer, every pair of characters on every stage.
 //
 //   korvandelis-league [--assets=DIR] [--frames=N] [--seed=S] [--quiet]
+//                      [--dump-unfinished=PREFIX]
 //
 // Each battle goes through the real transition from the selection screen
 // and runs whole passes of the main loop offscreen with drawing switched
@@ -8,7 +9,9 @@
 // frame bound N (default 36000, ten minutes of play). One line per battle:
 // the characters, the stage, how it ended, its length in fighting frames
 // and the winner; then totals per character and per stage. Battles that
-// cannot end on their own are reported as unfinished at the bound.
+// cannot end on their own are reported as unfinished at the bound; with
+// --dump-unfinished the whole state of each is written to
+// PREFIX<battle number>.json for a closer look.
 // Every battle starts with nothing planned: the plan a computer player
 // carries from one battle into the next is cleared between the pairs so
 // that each line can be reproduced on its own.
@@ -101,6 +104,7 @@ int main(int argc, char** argv) {
   std::string assets;
   long frameBound = 36000, seed = 1;
   bool quiet = false;
+  std::string dumpPrefix;
   for (int i = 1; i < argc; ++i) {
     const char* v = nullptr;
     if (Option(argv[i], "--assets=", &v)) {
@@ -115,11 +119,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "korvandelis-league: --seed wants a number\n");
         return 2;
       }
+    } else if (Option(argv[i], "--dump-unfinished=", &v)) {
+      dumpPrefix = v;
     } else if (std::strcmp(argv[i], "--quiet") == 0) {
       quiet = true;
     } else {
       std::fprintf(stderr,
-                   "usage: korvandelis-league [--assets=DIR] [--frames=N] [--seed=S] [--quiet]\n");
+                   "usage: korvandelis-league [--assets=DIR] [--frames=N] [--seed=S] [--quiet] "
+                   "[--dump-unfinished=PREFIX]\n");
       return 2;
     }
   }
@@ -166,6 +173,15 @@ int main(int argc, char** argv) {
           ++wins[o.winner == 1 ? c1 : c2];
           ++losses[o.winner == 1 ? c2 : c1];
         } else {
+          if (!dumpPrefix.empty()) {
+            const std::string path = dumpPrefix + std::to_string(total) + ".json";
+            if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
+              DumpGameStateJson(f);
+              std::fclose(f);
+            } else {
+              std::fprintf(stderr, "korvandelis-league: cannot write %s\n", path.c_str());
+            }
+          }
           ++totalUnfinished;
           ++stageUnfinished[stage];
           ++unfinished[c1];
