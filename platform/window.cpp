@@ -10,14 +10,14 @@
 // window and a borderless fullscreen of the display the window is on,
 // letterboxed the same way; nothing about it is remembered between runs.
 //
-// The renderer is SDL's software renderer on the window's own framebuffer
-// (X11 shared memory and the like): the picture is already finished on the
-// processor, and all that is left is to copy it, scaled when the window is
-// larger. A graphics driver would add nothing but its cost; where OpenGL is
-// itself a software rasteriser (virtual machines, remote desktops) it costs
-// more processor time per frame than the whole game and some 80 MiB. SDL's
-// own SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION variables still
-// choose another renderer.
+// The renderer: a graphics card scales and presents the finished picture
+// almost for free and can wait for the display's refresh, so its renderer
+// comes first. Where OpenGL is itself a software rasteriser (virtual
+// machines, remote desktops, machines without a driver) it costs more
+// processor time per frame than the whole game, and SDL's software renderer
+// on the window's own framebuffer (X11 shared memory and the like) is used
+// instead: all it does is copy the picture, scaled when the window is
+// larger. SDL's own SDL_RENDER_DRIVER variable still chooses any renderer.
 //
 // Pacing: where the renderer syncs presents to the display's refresh (and
 // that refreshes at about 60 Hz, the speed the game's frame counts are made
@@ -311,11 +311,44 @@ void DestroyWindow() {
   Win.window = nullptr;
 }
 
+// Whether a renderer draws with OpenGL rasterised on the processor.
+bool IsSoftwareGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr) return false;
+  if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (getString == nullptr) return false;
+  constexpr unsigned int GlRenderer = 0x1F01;
+  const char* name = reinterpret_cast<const char*>(getString(GlRenderer));
+  if (name == nullptr) return false;
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SWR"})
+    if (std::strstr(name, soft) != nullptr) return true;
+  return false;
+}
+
+SDL_Renderer* CreateRenderer() {
+  const char* asked = SDL_getenv("SDL_RENDER_DRIVER");
+  if (asked != nullptr && asked[0] != '\0') {
+    SDL_Renderer* r = SDL_CreateRenderer(Win.window, -1, SDL_RENDERER_PRESENTVSYNC);
+    return r != nullptr ? r : SDL_CreateRenderer(Win.window, -1, 0);
+  }
+  SDL_Renderer* r =
+      SDL_CreateRenderer(Win.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (r != nullptr && IsSoftwareGl(r)) {
+    SDL_DestroyRenderer(r);
+    r = nullptr;
+  }
+  if (r == nullptr) {
+    // The software renderer cannot wait for the display; SDL would only
+    // imitate it with whole-millisecond sleeps, which our timer does better.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    r = SDL_CreateRenderer(Win.window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  return r;
+}
+
 bool OpenWindow() {
-  // The software renderer on the window's own framebuffer (see the top of
-  // this file); what the environment asks for comes first.
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   // Pads are optional: a machine without joystick support still plays.
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK);
@@ -326,16 +359,8 @@ bool OpenWindow() {
   if (Win.window == nullptr) return false;
   SDL_SetWindowMinimumSize(Win.window, W / 2, H / 2);
   ApplyIcon();
-  Win.renderer = SDL_CreateRenderer(Win.window, -1, 0);
-  if (Win.renderer == nullptr)
-    Win.renderer = SDL_CreateRenderer(Win.window, -1, SDL_RENDERER_SOFTWARE);
+  Win.renderer = CreateRenderer();
   if (Win.renderer == nullptr) return false;
-  // The software renderer cannot wait for the display; SDL would only
-  // imitate it with whole-millisecond sleeps, which our timer does better.
-  // A renderer the environment chose may really sync: it is asked to.
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(Win.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0)
-    SDL_RenderSetVSync(Win.renderer, 1);
   Win.texture = SDL_CreateTexture(Win.renderer, SDL_PIXELFORMAT_ARGB8888,
                                   SDL_TEXTUREACCESS_STREAMING, W, H);
   if (Win.texture == nullptr) return false;
