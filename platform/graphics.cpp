@@ -13,9 +13,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "platform/internal.h"
 #include "platform/platform.h"
@@ -39,8 +36,18 @@ struct GraphSlot {
   char path[MaxPath];
 };
 
+// Images up to this many pixels are spread out whole for turned drawing.
+constexpr int MaxSpread = 256 * 256;
+
 struct GraphicsState {
   uint32_t screen[W * H];
+  // Rows cleared to black but not written yet. A pass clears the picture and
+  // then mostly paints a whole stage over it: a row is made black only when
+  // a draw needs what is under it, just before that draw, and never when the
+  // first draw on it covers it whole with opaque pixels.
+  uint8_t pending[H];
+  int32_t anyPending;
+  uint32_t spread[MaxSpread];  // the image being turned, as ARGB words
   GraphSlot slots[MaxGraphs];
   int32_t slotCount;  // slots handed out so far
   int32_t blendMode;
@@ -49,149 +56,26 @@ struct GraphicsState {
 
 GraphicsState G;
 
-inline uint32_t Div255(uint32_t x) {
-  x += 128;
-  return (x + (x >> 8)) >> 8;
-}
-
-// Source pixel s over opaque destination d with whole-draw opacity g. The
-// result is always opaque: the picture itself has no transparency.
-inline uint32_t BlendPixel(uint32_t d, uint32_t s, uint32_t g) {
-  uint32_t a = s >> 24;
-  if (g != 255) a = Div255(a * g);
-  const uint32_t ia = 255 - a;
-  const uint32_t r = Div255(((s >> 16) & 255) * a + ((d >> 16) & 255) * ia);
-  const uint32_t gr = Div255(((s >> 8) & 255) * a + ((d >> 8) & 255) * ia);
-  const uint32_t b = Div255((s & 255) * a + (d & 255) * ia);
-  return 0xFF000000u | (r << 16) | (gr << 8) | b;
-}
-
-#if defined(__SSE2__)
-// Four pixels at once, with exactly the arithmetic of BlendPixel.
-inline __m128i Div255x8(__m128i x) {
-  x = _mm_add_epi16(x, _mm_set1_epi16(128));
-  return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
-}
-
-inline __m128i Blend4(__m128i d, __m128i s, __m128i g, bool full) {
-  __m128i a = _mm_srli_epi32(s, 24);
-  if (!full) a = Div255x8(_mm_mullo_epi16(a, g));
-  const __m128i a2 = _mm_or_si128(a, _mm_slli_epi32(a, 16));
-  const __m128i alo = _mm_unpacklo_epi32(a2, a2);
-  const __m128i ahi = _mm_unpackhi_epi32(a2, a2);
-  const __m128i c255 = _mm_set1_epi16(255);
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i slo = _mm_unpacklo_epi8(s, zero);
-  const __m128i shi = _mm_unpackhi_epi8(s, zero);
-  const __m128i dlo = _mm_unpacklo_epi8(d, zero);
-  const __m128i dhi = _mm_unpackhi_epi8(d, zero);
-  __m128i lo = _mm_add_epi16(_mm_mullo_epi16(slo, alo),
-                             _mm_mullo_epi16(dlo, _mm_sub_epi16(c255, alo)));
-  __m128i hi = _mm_add_epi16(_mm_mullo_epi16(shi, ahi),
-                             _mm_mullo_epi16(dhi, _mm_sub_epi16(c255, ahi)));
-  lo = Div255x8(lo);
-  hi = Div255x8(hi);
-  return _mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(static_cast<int>(0xFF000000u)));
-}
-#endif
-
-inline uint32_t Word(const uint8_t* p) {
-  uint32_t w;
-  std::memcpy(&w, p, 4);
-  return w;
-}
-
-// A kept opaque pixel (blue, green, red) as an ARGB8888 word.
-inline uint32_t Rgb(const uint8_t* p) {
-  return 0xFF000000u | uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0];
-}
-
-#if defined(__SSE2__)
-inline __m128i Load4(const uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
-// Four kept opaque pixels from p on (or, backward, from p down to p - 9).
-inline __m128i Rgb4(const uint8_t* p) {
-  return _mm_set_epi32(static_cast<int>(Rgb(p + 9)), static_cast<int>(Rgb(p + 6)),
-                       static_cast<int>(Rgb(p + 3)), static_cast<int>(Rgb(p)));
-}
-inline __m128i Rgb4Backward(const uint8_t* p) {
-  return _mm_set_epi32(static_cast<int>(Rgb(p - 9)), static_cast<int>(Rgb(p - 6)),
-                       static_cast<int>(Rgb(p - 3)), static_cast<int>(Rgb(p)));
-}
-inline __m128i Reverse4(__m128i v) { return _mm_shuffle_epi32(v, _MM_SHUFFLE(0, 1, 2, 3)); }
-inline void Store4(uint32_t* dst, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), v); }
-inline __m128i Dst4(const uint32_t* dst) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst)); }
-#endif
-
-// dst[i] = source pixel i over dst[i], 4 bytes a source pixel.
-void BlendForward(uint32_t* dst, const uint8_t* src, int n, uint32_t g) {
-  int i = 0;
-#if defined(__SSE2__)
-  const __m128i gv = _mm_set1_epi32(static_cast<int>(g));
-  const bool full = g == 255;
-  for (; i + 4 <= n; i += 4)
-    Store4(dst + i, Blend4(Dst4(dst + i), Load4(src + 4 * i), gv, full));
-#endif
-  for (; i < n; ++i) dst[i] = BlendPixel(dst[i], Word(src + 4 * i), g);
-}
-
-// The same with the source read right to left (mirrored): src is the last
-// pixel of the stretch drawn, and dst[i] takes the pixel i to its left.
-void BlendBackward(uint32_t* dst, const uint8_t* src, int n, uint32_t g) {
-  int i = 0;
-#if defined(__SSE2__)
-  const __m128i gv = _mm_set1_epi32(static_cast<int>(g));
-  const bool full = g == 255;
-  for (; i + 4 <= n; i += 4)
-    Store4(dst + i, Blend4(Dst4(dst + i), Reverse4(Load4(src - 4 * i - 12)), gv, full));
-#endif
-  for (; i < n; ++i) dst[i] = BlendPixel(dst[i], Word(src - 4 * i), g);
-}
-
-// Kept opaque pixels (3 bytes each), copied.
-void CopyRgbForward(uint32_t* dst, const uint8_t* src, int n) {
-  for (int i = 0; i < n; ++i) dst[i] = Rgb(src + 3 * i);
-}
-
-void CopyRgbBackward(uint32_t* dst, const uint8_t* src, int n) {
-  for (int i = 0; i < n; ++i) dst[i] = Rgb(src - 3 * i);
-}
-
-// Kept opaque pixels over the picture at opacity g (below 255).
-void BlendRgbForward(uint32_t* dst, const uint8_t* src, int n, uint32_t g) {
-  int i = 0;
-#if defined(__SSE2__)
-  const __m128i gv = _mm_set1_epi32(static_cast<int>(g));
-  for (; i + 4 <= n; i += 4) Store4(dst + i, Blend4(Dst4(dst + i), Rgb4(src + 3 * i), gv, false));
-#endif
-  for (; i < n; ++i) dst[i] = BlendPixel(dst[i], Rgb(src + 3 * i), g);
-}
-
-void BlendRgbBackward(uint32_t* dst, const uint8_t* src, int n, uint32_t g) {
-  int i = 0;
-#if defined(__SSE2__)
-  const __m128i gv = _mm_set1_epi32(static_cast<int>(g));
-  for (; i + 4 <= n; i += 4)
-    Store4(dst + i, Blend4(Dst4(dst + i), Rgb4Backward(src - 3 * i), gv, false));
-#endif
-  for (; i < n; ++i) dst[i] = BlendPixel(dst[i], Rgb(src - 3 * i), g);
-}
-
-// A run of one colour over the picture at opacity g.
-void BlendColor(uint32_t* dst, int n, uint32_t argb, uint32_t g) {
-  if (g >= 255) {
-    std::fill(dst, dst + n, argb);
-    return;
+// Row y of the picture, ready to draw on.
+inline uint32_t* RowToDraw(int y) {
+  uint32_t* row = G.screen + y * W;
+  if (G.pending[y]) {
+    std::fill(row, row + W, 0xFF000000u);
+    G.pending[y] = 0;
   }
-  int i = 0;
-#if defined(__SSE2__)
-  const __m128i gv = _mm_set1_epi32(static_cast<int>(g));
-  const __m128i s = _mm_set1_epi32(static_cast<int>(argb));
-  for (; i + 4 <= n; i += 4) {
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), Blend4(d, s, gv, false));
-  }
-#endif
-  for (; i < n; ++i) dst[i] = BlendPixel(dst[i], argb, g);
+  return row;
+}
+
+// The next draw paints row y whole with opaque pixels.
+inline uint32_t* RowToCover(int y) {
+  G.pending[y] = 0;
+  return G.screen + y * W;
+}
+
+void SettleScreen() {
+  if (!G.anyPending) return;
+  for (int y = 0; y < H; ++y) RowToDraw(y);
+  G.anyPending = 0;
 }
 
 GraphSlot* Slot(int handle) {
@@ -243,18 +127,24 @@ void BlitTransformed(const Image& img, int cx, int cy, double scale, double angl
   const int64_t fw = static_cast<int64_t>(img.w) << 16;
   const int64_t fh = static_cast<int64_t>(img.h) << 16;
   const uint32_t g = static_cast<uint32_t>(alpha);
+  // Small images (the turned and scaled ones the game draws) are spread out
+  // whole first, so each picture pixel is one read; larger ones are read
+  // pixel by pixel from their stretches.
+  const bool spread = static_cast<int64_t>(img.w) * img.h <= MaxSpread;
+  if (spread) SpreadImage(img, G.spread);
   for (int dy = y0; dy < y1; ++dy) {
     const int64_t ey2 = 2 * (dy - cy) + 1;
     int64_t ex2 = 2 * (x0 - cx) + 1;
     int64_t sx2 = a * ex2 + b * ey2 + fw;
     int64_t sy2 = -b * ex2 + a * ey2 + fh;
-    uint32_t* row = G.screen + dy * W;
+    uint32_t* row = RowToDraw(dy);
     for (int dx = x0; dx < x1; ++dx, sx2 += 2 * a, sy2 -= 2 * b) {
       int64_t sx = sx2 >> 17;
       const int64_t sy = sy2 >> 17;
       if (mirrored) sx = ((2 * fw - sx2) >> 17);
       if (sx < 0 || sy < 0 || sx >= img.w || sy >= img.h) continue;
-      const uint32_t p = ImagePixel(img, static_cast<int>(sx), static_cast<int>(sy));
+      const uint32_t p = spread ? G.spread[sy * img.w + sx]
+                                : ImagePixel(img, static_cast<int>(sx), static_cast<int>(sy));
       if ((p >> 24) == 0) continue;
       row[dx] = BlendPixel(row[dx], p, g);
     }
@@ -290,15 +180,24 @@ void BlitImage(const Image& img, int dstX, int dstY, int srcX, int srcY, int w, 
   const int sx0 = srcX + j0;
   const int sx1 = srcX + j1;
   const uint32_t g = static_cast<uint32_t>(std::min(alpha, 255));
+  const RowKernels& k = Kernels();
+  // Whether the window's columns span the whole width of the picture.
+  const int left = flipX ? dstX + w - j1 : dstX + j0;
+  const bool fullWidth = left == 0 && j1 - j0 == W;
   for (int i = i0; i < i1; ++i) {
     const int sy = srcY + i;
     const int dy = flipY ? dstY + h - 1 - i : dstY + i;
-    uint32_t* dstRow = G.screen + dy * W;
     const ImageRow& row = img.rows[sy];
     const Span* spans = RowSpans(img, row);
+    uint32_t* dstRow;
+    if (G.pending[dy] && fullWidth && g == 255 && row.count > 0 && SpanIsOpaque(spans[0]) &&
+        spans[0].x <= sx0 && spans[0].x + SpanLength(spans[0]) >= sx1)
+      dstRow = RowToCover(dy);
+    else
+      dstRow = RowToDraw(dy);
     const uint8_t* px = RowPixels(img, row);
-    for (uint32_t k = 0; k < row.count; ++k) {
-      const Span span = spans[k];
+    for (uint32_t s = 0; s < row.count; ++s) {
+      const Span span = spans[s];
       if (span.x >= sx1) break;  // stretches run left to right
       const int len = SpanLength(span);
       const bool opaque = SpanIsOpaque(span);
@@ -307,25 +206,24 @@ void BlitImage(const Image& img, int dstX, int dstY, int srcX, int srcY, int w, 
       const int b = std::min<int>(span.x + len, sx1);
       if (a < b) {
         const int n = b - a;
+        const uint8_t* src = px + (a - span.x) * bytes;
         if (!flipX) {
           uint32_t* dst = dstRow + dstX + (a - srcX);
-          const uint8_t* src = px + (a - span.x) * bytes;
           if (!opaque)
-            BlendForward(dst, src, n, g);
+            k.blend(dst, src, n, g);
           else if (g == 255)
-            CopyRgbForward(dst, src, n);
+            k.copyRgb(dst, src, n);
           else
-            BlendRgbForward(dst, src, n, g);
+            k.blendRgb(dst, src, n, g);
         } else {
           // Source b - 1 lands leftmost.
           uint32_t* dst = dstRow + dstX + w - 1 - (b - 1 - srcX);
-          const uint8_t* src = px + (b - 1 - span.x) * bytes;
           if (!opaque)
-            BlendBackward(dst, src, n, g);
+            k.blendMirrored(dst, src, n, g);
           else if (g == 255)
-            CopyRgbBackward(dst, src, n);
+            k.copyRgbMirrored(dst, src, n);
           else
-            BlendRgbBackward(dst, src, n, g);
+            k.blendRgbMirrored(dst, src, n, g);
         }
       }
       px += len * bytes;
@@ -340,7 +238,10 @@ int CurrentDrawAlpha() {
   return std::clamp(G.blendValue, 0, 255);
 }
 
-uint32_t* Screen() { return G.screen; }
+uint32_t* Screen() {
+  SettleScreen();
+  return G.screen;
+}
 
 // The images themselves stay in the store (image_store.cpp): a tool or test
 // that starts the platform again loads the same pictures.
@@ -365,7 +266,8 @@ using namespace platform::detail;
 
 int ClearDrawScreen() {
   if (!DrawingEnabled()) return 0;
-  std::fill(G.screen, G.screen + W * H, 0xFF000000u);
+  std::memset(G.pending, 1, sizeof G.pending);
+  G.anyPending = 1;
   return 0;
 }
 
@@ -402,7 +304,9 @@ int DrawBox(int x1, int y1, int x2, int y2, int color, int filled) {
     if (y < 0 || y >= H) return;
     xa = std::max(xa, 0);
     xb = std::min(xb, W);
-    if (xa < xb) BlendColor(G.screen + y * W + xa, xb - xa, argb, g);
+    if (xa >= xb) return;
+    uint32_t* row = xa == 0 && xb == W && g >= 255 ? RowToCover(y) : RowToDraw(y);
+    Kernels().blendColor(row + xa, xb - xa, argb, g);
   };
   if (filled) {
     for (int y = std::max(top, 0); y < std::min(bottom, H); ++y) span(y, left, right);
@@ -527,7 +431,9 @@ int EndGraphLoads() {
 
 namespace platform {
 
-const uint32_t* DrawingPixels() { return G.screen; }
+void UsePortableDrawing(bool portable) { UsePortableKernels(portable); }
+
+const uint32_t* DrawingPixels() { return Screen(); }
 
 const char* GraphPath(int handle) {
   const GraphSlot* slot = Slot(handle);

@@ -547,6 +547,27 @@ uint32_t ImagePixel(const Image& image, int x, int y) {
   return 0;
 }
 
+void SpreadImage(const Image& image, uint32_t* out) {
+  for (int y = 0; y < image.h; ++y) {
+    uint32_t* row = out + static_cast<size_t>(y) * image.w;
+    std::fill(row, row + image.w, 0u);
+    const ImageRow& r = image.rows[y];
+    const Span* spans = RowSpans(image, r);
+    const uint8_t* px = RowPixels(image, r);
+    for (uint32_t k = 0; k < r.count; ++k) {
+      const Span s = spans[k];
+      const int n = SpanLength(s);
+      if (SpanIsOpaque(s)) {
+        for (int i = 0; i < n; ++i, px += 3)
+          row[s.x + i] = 0xFF000000u | uint32_t{px[2]} << 16 | uint32_t{px[1]} << 8 | px[0];
+      } else {
+        std::memcpy(row + s.x, px, static_cast<size_t>(n) * 4);
+        px += 4 * n;
+      }
+    }
+  }
+}
+
 bool MakeImage(Image& image, const uint32_t* argb, int w, int h, int pitch) {
   image = Image{};
   if (w <= 0 || h <= 0 || w > 0x7FFF || h > 0x7FFF || argb == nullptr) return false;

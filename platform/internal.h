@@ -60,6 +60,8 @@ void FreeImage(Image& image);
 
 // The pixel at (x, y) as an ARGB8888 word, 0 where nothing is seen.
 uint32_t ImagePixel(const Image& image, int x, int y);
+// Every pixel of the image into out (w x h words, row by row).
+void SpreadImage(const Image& image, uint32_t* out);
 
 // Loading pictures into the store. A load gives `cells` images cut row by
 // row from the picture (cells 0: the whole picture as one image). The images
@@ -81,6 +83,46 @@ void EndPictureBatch();
 // No image of the store is in use any more (a reset): the store may drop
 // everything when it has grown large.
 void ForgetPictures();
+
+// ---------------------------------------------------------------------------
+// Pixel kernels (blend.cpp)
+// ---------------------------------------------------------------------------
+
+inline uint32_t Div255(uint32_t x) {
+  x += 128;
+  return (x + (x >> 8)) >> 8;
+}
+
+// Source pixel s over opaque destination d with whole-draw opacity g. The
+// result is always opaque: the picture itself has no transparency.
+inline uint32_t BlendPixel(uint32_t d, uint32_t s, uint32_t g) {
+  uint32_t a = s >> 24;
+  if (g != 255) a = Div255(a * g);
+  const uint32_t ia = 255 - a;
+  const uint32_t r = Div255(((s >> 16) & 255) * a + ((d >> 16) & 255) * ia);
+  const uint32_t gr = Div255(((s >> 8) & 255) * a + ((d >> 8) & 255) * ia);
+  const uint32_t b = Div255((s & 255) * a + (d & 255) * ia);
+  return 0xFF000000u | (r << 16) | (gr << 8) | b;
+}
+
+// n source pixels, read left to right, onto the picture at dst; the
+// mirrored kernels put source pixel k at dst[n - 1 - k]. Sources are kept
+// stretches: 4-byte ARGB words, or 3-byte opaque pixels ("Rgb"). g is the
+// opacity of the whole draw; copies are for opaque pixels at full opacity.
+struct RowKernels {
+  void (*blend)(uint32_t* dst, const uint8_t* src, int n, uint32_t g);
+  void (*blendMirrored)(uint32_t* dst, const uint8_t* src, int n, uint32_t g);
+  void (*copyRgb)(uint32_t* dst, const uint8_t* src, int n);
+  void (*copyRgbMirrored)(uint32_t* dst, const uint8_t* src, int n);
+  void (*blendRgb)(uint32_t* dst, const uint8_t* src, int n, uint32_t g);
+  void (*blendRgbMirrored)(uint32_t* dst, const uint8_t* src, int n, uint32_t g);
+  void (*blendColor)(uint32_t* dst, int n, uint32_t argb, uint32_t g);
+};
+
+// The fastest kernels this processor runs. Every set gives the same pixels.
+const RowKernels& Kernels();
+// Tests draw with the portable set too, to compare.
+void UsePortableKernels(bool portable);
 
 // Draws the w x h window at (srcX, srcY) of an image with its top-left at
 // (dstX, dstY), optionally flipped; parts outside the image or the screen are

@@ -161,6 +161,10 @@ void SetDrawingEnabled(bool enabled);
 // nobody will see.
 bool DrawingEnabled();
 
+// Draws with the plainest pixel kernels instead of the fastest this
+// processor runs. Every set gives the very same pixels; tests compare them.
+void UsePortableDrawing(bool portable);
+
 // Folder that relative asset paths are resolved against ("" = working
 // directory). The game picks it with FindAssetRoot at start-up.
 void SetAssetRoot(const char* folder);

@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -230,6 +231,46 @@ TEST_F(PlatformPictures, ATurnedDrawReadsEveryKindOfStretch) {
                   shortcut[y * platform::ScreenWidth + x])
             << x << "," << y;
   }
+}
+
+// Stretches of every length from 1 to 40, opaque and soft, in windows that
+// cut them anywhere, plain and mirrored, at several opacities, and boxes:
+// the fastest kernels of this processor must give exactly the pixels of the
+// portable ones.
+TEST_F(PlatformPictures, EveryKernelSetDrawsTheSamePixels) {
+  // Row y: stretches of length y + 1, opaque on even rows (kept as 3 bytes
+  // from 16 on), soft on odd ones, each followed by a gap.
+  auto stretches = [](int x, int y) -> uint32_t {
+    const int len = y / 2 + 1;
+    if (x % (len + 1) == len) return 0;
+    const uint32_t c = static_cast<uint32_t>(x * 37 + y * 11) & 0xFFFFFFu;
+    return (y % 2 == 0 ? 0xFF000000u : static_cast<uint32_t>(20 + x % 200) << 24) | c;
+  };
+  WriteRgbaPng("stretches.png", 200, 80, stretches, {0}, 1);
+  const int img = LoadGraph("stretches.png");
+  ASSERT_GT(img, 0);
+  auto scene = [&] {
+    FillBackdrop();
+    int y = 0;
+    for (int g : {255, 200, 128, 1}) {
+      SetDrawBlendMode(BlendAlpha, g);
+      for (int cut = 0; cut < 12; ++cut) {
+        DrawRectGraph(-7 + cut * 3, y, cut, 0, 200 - 2 * cut, 80, img, 1, 0);
+        DrawRectGraph(250 + cut * 5, y + 1, cut * 2, 0, 150 - cut, 80, img, 1, 1);
+        y = (y + 9) % 400;
+      }
+      DrawBox(3 * g % 600, 10, 3 * g % 600 + 1 + g % 37, 470, 0x3366CC, 1);
+    }
+    SetDrawBlendMode(BlendNone, 0);
+    return std::vector<uint32_t>(platform::DrawingPixels(),
+                                 platform::DrawingPixels() + platform::ScreenWidth * platform::ScreenHeight);
+  };
+  const std::vector<uint32_t> fastest = scene();
+  platform::UsePortableDrawing(true);
+  const std::vector<uint32_t> portable = scene();
+  platform::UsePortableDrawing(false);
+  for (size_t i = 0; i < fastest.size(); ++i)
+    ASSERT_EQ(fastest[i], portable[i]) << "pixel " << i % platform::ScreenWidth << "," << i / platform::ScreenWidth;
 }
 
 }  // namespace
