@@ -12,8 +12,8 @@
 //
 // The renderer: a graphics card scales and presents the finished picture
 // almost for free and can wait for the display's refresh, so its renderer
-// comes first. Where OpenGL is itself a software rasteriser (virtual
-// machines, remote desktops, machines without a driver) it costs more
+// comes first. Where there is no graphics device, or OpenGL is itself a
+// software rasteriser (virtual machines, remote desktops), it costs more
 // processor time per frame than the whole game, and SDL's software renderer
 // on the window's own framebuffer (X11 shared memory and the like) is used
 // instead: all it does is copy the picture, scaled when the window is
@@ -27,6 +27,7 @@
 // it and present at once.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -327,14 +328,33 @@ bool IsSoftwareGl(SDL_Renderer* renderer) {
   return false;
 }
 
+// Whether the machine has a graphics device OpenGL could run on. Without
+// one, OpenGL can only rasterise on the processor, and trying it would cost
+// start-up time and memory for nothing.
+bool HasGraphicsDevice() {
+  if (access("/dev/nvidia0", F_OK) == 0) return true;
+  DIR* dir = opendir("/dev/dri");
+  if (dir == nullptr) return false;
+  bool found = false;
+  while (const dirent* entry = readdir(dir)) {
+    if (std::strncmp(entry->d_name, "renderD", 7) == 0 || std::strncmp(entry->d_name, "card", 4) == 0) {
+      found = true;
+      break;
+    }
+  }
+  closedir(dir);
+  return found;
+}
+
 SDL_Renderer* CreateRenderer() {
   const char* asked = SDL_getenv("SDL_RENDER_DRIVER");
   if (asked != nullptr && asked[0] != '\0') {
     SDL_Renderer* r = SDL_CreateRenderer(Win.window, -1, SDL_RENDERER_PRESENTVSYNC);
     return r != nullptr ? r : SDL_CreateRenderer(Win.window, -1, 0);
   }
-  SDL_Renderer* r =
-      SDL_CreateRenderer(Win.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  SDL_Renderer* r = nullptr;
+  if (HasGraphicsDevice())
+    r = SDL_CreateRenderer(Win.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (r != nullptr && IsSoftwareGl(r)) {
     SDL_DestroyRenderer(r);
     r = nullptr;
