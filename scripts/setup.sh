@@ -24,9 +24,10 @@ test=(
   xvfb xauth
 )
 # Screenshots of the real window on a virtual display: a window manager (for
-# fullscreen), key presses sent to the window, and a screen grabber.
+# fullscreen), key presses sent to the window, and a screen grabber; the
+# whole-process measurements (tools/bench/measure.sh) also time the game.
 shots=(
-  xvfb xauth openbox xdotool imagemagick
+  xvfb xauth openbox xdotool imagemagick time procps
 )
 
 groups=("$@")
