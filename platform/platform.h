@@ -207,6 +207,10 @@ bool SavePresentedPng(const char* path);
 // PresentDrawScreen (null: nobody). Tests see with it what is shown in the
 // middle of a pass.
 void SetPresentObserver(void (*observer)());
+// Called in every ScreenFlip just before the finished picture is shown, to
+// draw over it (null: nothing). Programs built around the game use it for
+// messages of their own; the game itself never sets it.
+void SetPictureOverlay(void (*draw)());
 
 // Number of ScreenFlip calls so far.
 int FlipCount();

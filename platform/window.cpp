@@ -88,6 +88,7 @@ struct WindowState {
   int32_t nearestScaling;
   Pacing pacing;
   void (*presentObserver)();
+  void (*pictureOverlay)();
 };
 
 WindowState Win;
@@ -516,6 +517,7 @@ void ShowPicture() {
 }
 
 int ScreenFlip() {
+  if (Win.pictureOverlay != nullptr && !Win.drawingDisabled) Win.pictureOverlay();
   ShowPicture();
   ++Win.flipCount;
   SoundFlip();
@@ -585,6 +587,8 @@ const uint32_t* PresentedPixels() { return Win.presented; }
 
 void SetPresentObserver(void (*observer)()) { Win.presentObserver = observer; }
 
+void SetPictureOverlay(void (*draw)()) { Win.pictureOverlay = draw; }
+
 bool SavePresentedPng(const char* path) {
   if (path == nullptr) return false;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(Win.presented, W, H, 32, W * 4,
@@ -614,6 +618,7 @@ void ResetForTests() {
   RecordingReset();
   Win.drawingDisabled = 0;
   Win.presentDisabled = 0;
+  Win.pictureOverlay = nullptr;
   Win.closed = 0;
   Win.flipCount = 0;
   ClearDrawScreen();

@@ -8,10 +8,13 @@
 
 #include "app/game_state.h"
 #include "app/main_loop.h"
+#include "app/shell_state.h"
 #include "battle/state/battle_state.h"
 #include "platform/platform.h"
 #include "session.h"
 #include "play.h"
+#include "support/fixture_assets.h"
+#include "support/game_fixture.h"
 #include "support/online_play.h"
 
 namespace {
@@ -314,6 +317,38 @@ TEST(OnlineInputBits, KeyboardAndPadButtonsTranslateBothWays) {
   EXPECT_EQ(online::KeyboardToPad(0x10), 0x20) << "Z is button 2 (C)";
   EXPECT_EQ(online::KeyboardToPad(0x1000), 0x2000) << "Esc is button 10 (Select)";
   EXPECT_EQ(online::KeyboardToPad(PadLeft | 0x2000), PadLeft | 0x1000) << "Space is button 9";
+}
+
+}  // namespace
+
+namespace {
+
+// After a lost connection the title shows why, in a dark band, for six
+// seconds; then the title is exactly as it would be without it.
+TEST(OnlineLostConnection, TheTitleShowsWhyForSixSeconds) {
+  fixture::StartGame(fixture::FullAssetRoot(), 7);
+  ASSERT_GT(fixture::RunUntil(10, [] { return Shell.CurrentScene == SceneTitle; }), 0);
+  for (int i = 0; i < 120; ++i) RunPass();  // the title has faded in
+  const uint32_t* shown = platform::PresentedPixels();
+  auto bandRow = [&](int y) { return std::vector<uint32_t>(shown + y * 640, shown + (y + 1) * 640); };
+  RunPass();
+  const std::vector<uint32_t> plain = bandRow(300);
+
+  online::ShowLostMessage("connection to 127.0.0.1:7390 lost");
+  RunPass();
+  const std::vector<uint32_t> dimmed = bandRow(300);
+  int darker = 0;
+  for (int x = 0; x < 640; ++x) darker += (dimmed[x] & 0xFF) < (plain[x] & 0xFF) || (plain[x] & 0xFF) == 0;
+  EXPECT_EQ(darker, 640) << "the band darkens the whole width";
+  int white = 0;
+  for (int y = 330; y < 350; ++y)
+    for (int x = 160; x < 640; ++x) white += shown[y * 640 + x] == 0xFFFFFFFFu;
+  EXPECT_GT(white, 50) << "the reason is written in white";
+
+  for (int i = 0; i < 6 * 60; ++i) RunPass();
+  EXPECT_EQ(bandRow(300), plain) << "the band is gone after six seconds";
+  platform::SetPictureOverlay(nullptr);
+  fixture::StopGame();
 }
 
 }  // namespace

@@ -35,7 +35,30 @@ void Nap() { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
 
 void Say(const std::string& line) { std::fprintf(stderr, "korvandelis-online: %s\n", line.c_str()); }
 
+// Why the session ended, shown in a band over the title for a few seconds
+// after a lost connection.
+constexpr int LostMessageFrames = 60 * 6;
+char lostMessage[160];
+int lostMessageFramesLeft;
+
+void DrawLostMessage() {
+  if (lostMessageFramesLeft <= 0) return;
+  --lostMessageFramesLeft;
+  SetDrawBlendMode(BlendAlpha, 200);
+  DrawBox(0, 296, 640, 362, GetColor(0, 0, 0), 1);
+  SetDrawBlendMode(BlendNone, 0);
+  DrawString(168, 306, "通信が切れました。タイトルに戻りました。", GetColor(255, 220, 120),
+             GetColor(0, 0, 0));
+  DrawString(168, 330, lostMessage, GetColor(255, 255, 255), GetColor(0, 0, 0));
+}
+
 }  // namespace
+
+void ShowLostMessage(const std::string& why) {
+  std::snprintf(lostMessage, sizeof lostMessage, "%s", why.c_str());
+  lostMessageFramesLeft = LostMessageFrames;
+  platform::SetPictureOverlay(DrawLostMessage);
+}
 
 std::string DumpState() {
   char* buffer = nullptr;
@@ -395,6 +418,7 @@ int Play(const PlayOptions& o) {
     // Back to the title, playing alone; the caption says what happened.
     const std::string message = "KORVANDELIS+ - " + lostWhy + ", back to the title";
     SetMainWindowText(message.c_str());
+    ShowLostMessage(lostWhy);
     LoadSnapshot(titleState);
     platform::UseScriptedInputOnly(false);
     for (int device = 0; device < 3; ++device) platform::SetScriptedInput(device, 0);

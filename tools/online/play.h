@@ -50,6 +50,10 @@ void EnterBattle(int character1, int character2, int stage);
 // Holds the control types of online play on the selection screen (see above).
 void HoldOnlineControlTypes();
 
+// Shows why the session ended in a band over the pictures of the next few
+// seconds (after a lost connection, over the title).
+void ShowLostMessage(const std::string& why);
+
 // The whole game state as DumpGameStateJson writes it.
 std::string DumpState();
 
