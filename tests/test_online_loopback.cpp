@@ -181,4 +181,44 @@ TEST(OnlineProgram, ALostHostIsReportedWithinSeconds) {
       << join.out;
 }
 
+// The two programs' states part (the host alone changes player 1's maximum
+// HP from frame 60 on): both sides name the same first differing check frame
+// and the field, write their dump and stop with status 4.
+TEST(OnlineProgram, TwoProgramsWhoseStatesPartReportTheDesync) {
+  const int port = 20000 + int((getpid() + 13) % 20000);
+  const std::string common = " --headless --assets '" + fixture::FullAssetRoot() +
+                             "' --script 9 --frames 3000 --battle 0,3,0";
+  const std::string log = "online-desync-host-" + std::to_string(getpid()) + ".log";
+  std::remove(log.c_str());
+  Outcome host, join;
+  std::thread hostThread([&] {
+    host = RunCommand("timeout 40 '" + Program() + "' host " + std::to_string(port) + common +
+                      " --desync-at 60 --wait 20 2>" + log + "; s=$?; cat " + log + "; exit $s");
+  });
+  EXPECT_TRUE(WaitForHost(log)) << "the host never listened";
+  join = RunCommand("timeout 40 '" + Program() + "' join 127.0.0.1:" + std::to_string(port) + common + " 2>&1");
+  hostThread.join();
+  std::remove(log.c_str());
+
+  // "desync: the states differ at frame F (...)" on both sides, the same F.
+  auto reportedFrame = [](const std::string& out) {
+    const size_t at = out.find("desync: the states differ at frame ");
+    return at == std::string::npos ? -1 : std::atoi(out.c_str() + at + 35);
+  };
+  EXPECT_EQ(WEXITSTATUS(host.status), 4) << host.out;
+  EXPECT_EQ(WEXITSTATUS(join.status), 4) << join.out;
+  EXPECT_GE(reportedFrame(host.out), 60) << host.out;
+  EXPECT_EQ(reportedFrame(host.out), reportedFrame(join.out)) << host.out << join.out;
+  for (const std::string* out : {&host.out, &join.out}) {
+    EXPECT_NE(out->find("fields that differ"), std::string::npos) << *out;
+    EXPECT_NE(out->find("maxHp"), std::string::npos) << *out;
+  }
+  for (const char* dump : {"korvandelis-online-desync-p1.json", "korvandelis-online-desync-p2.json"}) {
+    std::FILE* f = std::fopen(dump, "r");
+    EXPECT_NE(f, nullptr) << dump << " was not written";
+    if (f != nullptr) std::fclose(f);
+    std::remove(dump);
+  }
+}
+
 }  // namespace

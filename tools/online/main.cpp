@@ -6,7 +6,7 @@
 // The port is UDP, 7390 unless given. Options for tests and screenshots
 // follow the address: --headless, --assets DIR, --script SEED, --frames N,
 // --battle C1,C2,STAGE, --delay N, --seed S and --wait SECONDS (host),
-// --screenshot N:FILE.png. `korvandelis-online relay PORT TARGET_PORT`
+// --screenshot N:FILE.png, --desync-at N. `korvandelis-online relay PORT TARGET_PORT`
 // forwards UDP between the two with 100 ms round trip and 5 % loss.
 #include <cstdio>
 #include <chrono>
@@ -70,6 +70,8 @@ bool ParseOptions(int argc, char** argv, int first, online::PlayOptions* o, std:
       o->character1 = int(c[0]);
       o->character2 = int(c[1]);
       o->stage = int(c[2]);
+    } else if (flag == "--desync-at" && Number(value, 1, 10000000, &v)) {
+      o->desyncAt = int(v);
     } else if (flag == "--screenshot") {
       const size_t colon = value.find(':');
       if (colon == std::string::npos || !Number(value.substr(0, colon), 1, 10000000, &v)) {

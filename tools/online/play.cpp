@@ -400,6 +400,9 @@ int Play(const PlayOptions& o) {
     lastLocal = session.AddLocalInput(bits);
     sendInputs();
     running = session.Advance();
+    // Kept up every frame, so that re-runs from before it cannot undo it.
+    if (o.desyncAt > 0 && session.Frame() >= o.desyncAt && Shell.CurrentScene == SceneBattle)
+      Battle.P1.maxHp = Battle.P1.maxHp / 10 * 10 + 1;
     int hashFrame = 0;
     uint64_t hash = 0;
     while (session.NextHashToSend(&hashFrame, &hash)) link.SendHash(hashFrame, hash);

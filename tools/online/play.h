@@ -33,6 +33,9 @@ struct PlayOptions {
                           // print the state's hash, exit
   bool battle = false;    // start in a battle instead of on the title
   int character1 = 0, character2 = 3, stage = 0;
+  int desyncAt = 0;       // > 0: from this frame on, this side alone gives
+                          // player 1 one more HP of maximum, so that the two
+                          // sides' states part (tests of the desync report)
   int screenshotFrame = 0;  // > 0: save the picture of this frame
   std::string screenshot;
 };
