@@ -38,6 +38,8 @@
 // plugged in unless a test unplugs one.
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/internal.h"
 #include "platform/platform.h"
 
@@ -62,6 +64,7 @@ struct InputState {
   int32_t scriptedUnplugged[MaxPads];  // offscreen: 1 while a test has unplugged the pad
   int32_t scriptedOnly;        // online: the game reads scripted bits alone
   int32_t realDown[3];         // presses of the real devices since the last frame
+  int32_t notTaken[3];         // presses of the real devices not yet taken (online)
   PadSlot pads[MaxPads];
 };
 
@@ -211,7 +214,18 @@ int AxisBits(int axis, int value) {
 
 // Notes the bits a key or pad event presses. Controllers send joystick
 // events too; those are read only for raw joysticks.
+void NotePressBits(const SDL_Event& event);
+
+// Every press counts once for the frame it falls in, and once more for the
+// online program's own reads, which run to a clock of their own.
 void NotePress(const SDL_Event& event) {
+  int32_t before[3];
+  std::copy(I.realDown, I.realDown + 3, before);
+  NotePressBits(event);
+  for (int d = 0; d < 3; ++d) I.notTaken[d] |= I.realDown[d] & ~before[d];
+}
+
+void NotePressBits(const SDL_Event& event) {
   switch (event.type) {
     case SDL_KEYDOWN:
       if (event.key.repeat) break;
@@ -260,6 +274,7 @@ void RemovePad(SDL_JoystickID id) {
     if (PadOpen(I.pads[n]) && I.pads[n].id == id) {
       ClosePad(I.pads[n]);
       I.realDown[n + 1] = 0;  // an unplugged pad presses nothing
+      I.notTaken[n + 1] = 0;
     }
   }
 }
@@ -296,6 +311,7 @@ void InputReset() {
   for (int32_t& bits : I.scripted) bits = 0;
   for (int32_t& bits : I.wentDown) bits = 0;
   for (int32_t& bits : I.realDown) bits = 0;
+  for (int32_t& bits : I.notTaken) bits = 0;
   I.scriptedOnly = 0;
   for (int32_t& unplugged : I.scriptedUnplugged) unplugged = 0;
 }
@@ -359,6 +375,14 @@ void UseScriptedInputOnly(bool on) { I.scriptedOnly = on ? 1 : 0; }
 int LocalDeviceBits(int device) {
   if (device < 0 || device > 2) return 0;
   return RealBits(device);
+}
+
+int TakeLocalDeviceBits(int device) {
+  if (device < 0 || device > 2 || I.offscreen || !I.started) return 0;
+  const int held = device == 0 ? KeyboardBits() : PadBits(I.pads[device - 1]);
+  const int bits = held | I.notTaken[device];
+  I.notTaken[device] = 0;
+  return bits;
 }
 
 void SetScriptedPadConnected(int pad, bool connected) {

@@ -241,6 +241,10 @@ void UseScriptedInputOnly(bool on);
 // The real device's bits (0 keyboard, 1 pad 1, 2 pad 2), scripted bits left
 // out: held now, plus presses since the last ScreenFlip. 0 offscreen.
 int LocalDeviceBits(int device);
+// The same, with the presses counted since the last take instead of the
+// last ScreenFlip: a program that reads the devices on a clock of its own
+// (online play, whose frames stall and re-run) loses no tap between reads.
+int TakeLocalDeviceBits(int device);
 
 // Call recording -----------------------------------------------------------
 enum class Call : int32_t {

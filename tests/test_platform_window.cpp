@@ -311,6 +311,30 @@ TEST_F(PlatformWindow, TapsBetweenTwoReadsAreSeenOnce) {
   SDL_JoystickClose(pad);
 }
 
+// The online program reads the devices on a clock of its own, with frames
+// that stall and re-run in between: a tap is taken once by its next read,
+// however many frames ended since. (Held keys are read from the keyboard's
+// state as for the game's reads; pushed events do not change that state.)
+TEST_F(PlatformWindow, ATapWaitsForTheNextTakeWhateverFramesEnd) {
+  auto key = [](Uint32 type, SDL_Scancode code) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = code;
+    e.key.keysym.sym = SDL_GetKeyFromScancode(code);
+    SDL_PushEvent(&e);
+  };
+  ProcessMessage();
+  platform::TakeLocalDeviceBits(0);
+  key(SDL_KEYDOWN, SDL_SCANCODE_X);
+  key(SDL_KEYUP, SDL_SCANCODE_X);
+  ProcessMessage();
+  for (int i = 0; i < 3; ++i) ScreenFlip();  // frames re-run before the next read
+  EXPECT_EQ(platform::LocalDeviceBits(0), 0) << "the frame-bound read has let it go";
+  EXPECT_EQ(platform::TakeLocalDeviceBits(0), 0x20) << "the take still has it";
+  EXPECT_EQ(platform::TakeLocalDeviceBits(0), 0) << "taken once";
+}
+
 // F11 and Alt+Enter switch to a borderless fullscreen of the display and
 // back; Enter alone does not.
 TEST_F(PlatformWindow, F11AndAltEnterToggleFullscreen) {

@@ -84,8 +84,8 @@ bool WriteText(const std::string& path, const std::string& text) {
 // The bits this side's player holds now, in that player's encoding, from
 // the keyboard and the first pad together.
 int LocalBits(int player) {
-  const int keys = platform::LocalDeviceBits(0);
-  const int pad = platform::LocalDeviceBits(1);
+  const int keys = platform::TakeLocalDeviceBits(0);
+  const int pad = platform::TakeLocalDeviceBits(1);
   return player == 0 ? keys | PadToKeyboard(pad) : KeyboardToPad(keys) | pad;
 }
 
