@@ -260,26 +260,28 @@ TEST_F(PlatformWindow, SoundsPlayOnTheDevice) {
   EXPECT_EQ(CheckSoundMem(short_), 0);
 }
 
+// A key going down or up, as the window's own event queue delivers it.
+void PushKey(Uint32 type, SDL_Scancode code) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+  e.key.keysym.scancode = code;
+  e.key.keysym.sym = SDL_GetKeyFromScancode(code);
+  SDL_PushEvent(&e);
+}
+
 // A tap shorter than a frame, from the window's own events: a key pressed and
 // let go before the frame's reads, and a pad button down in one pump and up
 // in the next, both read as held for that frame and up after it.
 TEST_F(PlatformWindow, TapsBetweenTwoReadsAreSeenOnce) {
-  auto key = [](Uint32 type, SDL_Scancode code) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.scancode = code;
-    e.key.keysym.sym = SDL_GetKeyFromScancode(code);
-    SDL_PushEvent(&e);
-  };
   struct Case {
     SDL_Scancode code;
     int bit;
   } keys[] = {{SDL_SCANCODE_SPACE, 0x2000}, {SDL_SCANCODE_C, 0x40}, {SDL_SCANCODE_KP_4, PadLeft}};
   for (const Case& c : keys) {
     SCOPED_TRACE(SDL_GetScancodeName(c.code));
-    key(SDL_KEYDOWN, c.code);
-    key(SDL_KEYUP, c.code);
+    PushKey(SDL_KEYDOWN, c.code);
+    PushKey(SDL_KEYUP, c.code);
     ProcessMessage();
     EXPECT_EQ(GetJoypadInputState(InputKeyboard), c.bit);
     EXPECT_EQ(GetJoypadInputState(InputKeyboardAndPad1), c.bit) << "every read of the frame sees it";
@@ -288,7 +290,7 @@ TEST_F(PlatformWindow, TapsBetweenTwoReadsAreSeenOnce) {
     EXPECT_EQ(GetJoypadInputState(InputKeyboard), 0);
   }
   // A key that is not in the table presses nothing.
-  key(SDL_KEYDOWN, SDL_SCANCODE_B);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_B);
   ProcessMessage();
   EXPECT_EQ(GetJoypadInputState(InputKeyboard), 0);
   ScreenFlip();
@@ -316,18 +318,10 @@ TEST_F(PlatformWindow, TapsBetweenTwoReadsAreSeenOnce) {
 // however many frames ended since. (Held keys are read from the keyboard's
 // state as for the game's reads; pushed events do not change that state.)
 TEST_F(PlatformWindow, ATapWaitsForTheNextTakeWhateverFramesEnd) {
-  auto key = [](Uint32 type, SDL_Scancode code) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.scancode = code;
-    e.key.keysym.sym = SDL_GetKeyFromScancode(code);
-    SDL_PushEvent(&e);
-  };
   ProcessMessage();
   platform::TakeLocalDeviceBits(0);
-  key(SDL_KEYDOWN, SDL_SCANCODE_X);
-  key(SDL_KEYUP, SDL_SCANCODE_X);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_X);
+  PushKey(SDL_KEYUP, SDL_SCANCODE_X);
   ProcessMessage();
   for (int i = 0; i < 3; ++i) ScreenFlip();  // frames re-run before the next read
   EXPECT_EQ(platform::LocalDeviceBits(0), 0) << "the frame-bound read has let it go";
