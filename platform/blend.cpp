@@ -25,11 +25,6 @@ inline uint32_t Word(const uint8_t* p) {
   return w;
 }
 
-// A kept opaque pixel (blue, green, red) as an ARGB8888 word.
-inline uint32_t Rgb(const uint8_t* p) {
-  return 0xFF000000u | uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0];
-}
-
 // ---------------------------------------------------------------------------
 // The portable set: SSE2 where there is x86, else one pixel at a time
 // ---------------------------------------------------------------------------
@@ -68,8 +63,8 @@ inline __m128i Dst4(const uint32_t* d) { return _mm_loadu_si128(reinterpret_cast
 inline void Store4(uint32_t* d, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(d), v); }
 inline __m128i Reverse4(__m128i v) { return _mm_shuffle_epi32(v, _MM_SHUFFLE(0, 1, 2, 3)); }
 inline __m128i Rgb4(const uint8_t* p) {
-  return _mm_set_epi32(static_cast<int>(Rgb(p + 9)), static_cast<int>(Rgb(p + 6)),
-                       static_cast<int>(Rgb(p + 3)), static_cast<int>(Rgb(p)));
+  return _mm_set_epi32(static_cast<int>(OpaqueWord(p + 9)), static_cast<int>(OpaqueWord(p + 6)),
+                       static_cast<int>(OpaqueWord(p + 3)), static_cast<int>(OpaqueWord(p)));
 }
 #endif
 
@@ -97,11 +92,11 @@ void BlendMirrored(uint32_t* dst, const uint8_t* src, int n, uint32_t g) {
 }
 
 void CopyRgb(uint32_t* dst, const uint8_t* src, int n) {
-  for (int k = 0; k < n; ++k) dst[k] = Rgb(src + 3 * k);
+  for (int k = 0; k < n; ++k) dst[k] = OpaqueWord(src + 3 * k);
 }
 
 void CopyRgbMirrored(uint32_t* dst, const uint8_t* src, int n) {
-  for (int k = 0; k < n; ++k) dst[n - 1 - k] = Rgb(src + 3 * k);
+  for (int k = 0; k < n; ++k) dst[n - 1 - k] = OpaqueWord(src + 3 * k);
 }
 
 void BlendRgb(uint32_t* dst, const uint8_t* src, int n, uint32_t g) {
@@ -110,7 +105,7 @@ void BlendRgb(uint32_t* dst, const uint8_t* src, int n, uint32_t g) {
   const __m128i gv = _mm_set1_epi32(static_cast<int>(g));
   for (; k + 4 <= n; k += 4) Store4(dst + k, Blend4(Dst4(dst + k), Rgb4(src + 3 * k), gv, false));
 #endif
-  for (; k < n; ++k) dst[k] = BlendPixel(dst[k], Rgb(src + 3 * k), g);
+  for (; k < n; ++k) dst[k] = BlendPixel(dst[k], OpaqueWord(src + 3 * k), g);
 }
 
 void BlendRgbMirrored(uint32_t* dst, const uint8_t* src, int n, uint32_t g) {
@@ -122,7 +117,7 @@ void BlendRgbMirrored(uint32_t* dst, const uint8_t* src, int n, uint32_t g) {
     Store4(d, Blend4(Dst4(d), Reverse4(Rgb4(src + 3 * k)), gv, false));
   }
 #endif
-  for (; k < n; ++k) dst[n - 1 - k] = BlendPixel(dst[n - 1 - k], Rgb(src + 3 * k), g);
+  for (; k < n; ++k) dst[n - 1 - k] = BlendPixel(dst[n - 1 - k], OpaqueWord(src + 3 * k), g);
 }
 
 void BlendColor(uint32_t* dst, int n, uint32_t argb, uint32_t g) {

@@ -71,18 +71,11 @@ bool ArenaReady() {
   if (A.base != nullptr) return true;
   // Reserve address space only; pages are made as they are first written.
   for (size_t size = ArenaReserve; size >= (size_t{64} << 20); size /= 2) {
-    void* p = mmap(nullptr, size + Page, PROT_READ | PROT_WRITE,
-                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (p == MAP_FAILED) continue;
-    uint8_t* start = static_cast<uint8_t*>(p);
-    const uintptr_t misalign = reinterpret_cast<uintptr_t>(start) % Page;
-    const size_t head = misalign == 0 ? 0 : Page - misalign;
-    if (head != 0) munmap(start, head);
-    if (Page - head != 0) munmap(start + head + size, Page - head);
-    A.base = start + head;
+    uint8_t* base = MapAligned(size, Page, MAP_NORESERVE);
+    if (base == nullptr) continue;
+    A.base = base;
     A.reserved = size;
     A.used = 0;
-    madvise(A.base, size, MADV_HUGEPAGE);
     return true;
   }
   return false;
@@ -539,8 +532,7 @@ uint32_t ImagePixel(const Image& image, int x, int y) {
     if (x < s.x) return 0;
     if (x < s.x + n) {
       if (!SpanIsOpaque(s)) return LoadWord(px + 4 * (x - s.x));
-      const uint8_t* p = px + 3 * (x - s.x);
-      return 0xFF000000u | uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0];
+      return OpaqueWord(px + 3 * (x - s.x));
     }
     px += SpanBytes(s);
   }
@@ -559,7 +551,7 @@ void SpreadImage(const Image& image, uint32_t* out) {
       const int n = SpanLength(s);
       if (SpanIsOpaque(s)) {
         for (int i = 0; i < n; ++i, px += 3)
-          row[s.x + i] = 0xFF000000u | uint32_t{px[2]} << 16 | uint32_t{px[1]} << 8 | px[0];
+          row[s.x + i] = OpaqueWord(px);
       } else {
         std::memcpy(row + s.x, px, static_cast<size_t>(n) * 4);
         px += 4 * n;

@@ -31,6 +31,11 @@ inline int SpanLength(Span s) { return s.len & ~SpanOpaque; }
 inline bool SpanIsOpaque(Span s) { return (s.len & SpanOpaque) != 0; }
 inline int SpanBytes(Span s) { return SpanLength(s) * (SpanIsOpaque(s) ? 3 : 4); }
 
+// A kept opaque pixel (3 bytes: blue, green, red) as an ARGB8888 word.
+inline uint32_t OpaqueWord(const uint8_t* p) {
+  return 0xFF000000u | uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0];
+}
+
 // One row: `count` spans from `offset` (bytes from the image's base), left
 // to right, followed at once by their pixels in the same order. Rows that
 // are alike may share their data.
@@ -143,6 +148,11 @@ void GraphicsShutdown();  // the same, at DxLib_End
 // ---------------------------------------------------------------------------
 // Picture files (picture_file.cpp)
 // ---------------------------------------------------------------------------
+
+// Maps size bytes of fresh memory starting on an `align` boundary (a power
+// of two, a whole number of pages), offered to the system as huge pages;
+// null when the system refuses. Unmap with munmap(p, size).
+uint8_t* MapAligned(size_t size, size_t align, int extraFlags);
 
 // The rows of a decoded picture: 4 bytes a pixel, alpha in the fourth.
 struct DecodedPicture {

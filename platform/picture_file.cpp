@@ -66,19 +66,11 @@ bool Reserve(Buffer& b, size_t need) {
   Release(b);
   if (need >= HugePage) {
     const size_t size = (need + HugePage - 1) / HugePage * HugePage;
-    // Map a page more and trim, so the buffer starts on a 2 MiB boundary.
-    void* p = mmap(nullptr, size + HugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
-                   -1, 0);
-    if (p == MAP_FAILED) return false;
-    uint8_t* start = static_cast<uint8_t*>(p);
-    const uintptr_t misalign = reinterpret_cast<uintptr_t>(start) % HugePage;
-    const size_t head = misalign == 0 ? 0 : HugePage - misalign;
-    if (head != 0) munmap(start, head);
-    if (HugePage - head != 0) munmap(start + head + size, HugePage - head);
-    b.data = start + head;
+    uint8_t* data = MapAligned(size, HugePage, 0);
+    if (data == nullptr) return false;
+    b.data = data;
     b.size = size;
     b.mapped = size;
-    madvise(b.data, size, MADV_HUGEPAGE);
     return true;
   }
   b.data = static_cast<uint8_t*>(std::malloc(need));
@@ -140,6 +132,20 @@ bool Unfilter(uint8_t* raw, int h, size_t n) {
 }
 
 }  // namespace
+
+uint8_t* MapAligned(size_t size, size_t align, int extraFlags) {
+  // Map an alignment more and trim both ends.
+  void* p = mmap(nullptr, size + align, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | extraFlags,
+                 -1, 0);
+  if (p == MAP_FAILED) return nullptr;
+  uint8_t* start = static_cast<uint8_t*>(p);
+  const uintptr_t misalign = reinterpret_cast<uintptr_t>(start) % align;
+  const size_t head = misalign == 0 ? 0 : align - misalign;
+  if (head != 0) munmap(start, head);
+  if (align - head != 0) munmap(start + head + size, align - head);
+  madvise(start + head, size, MADV_HUGEPAGE);
+  return start + head;
+}
 
 struct DecodeBuffers {
   Buffer raw;   // the inflated picture, filter bytes included
